@@ -1,0 +1,52 @@
+// DOS: the program's folder, console output, tick waits and ending the program.
+//
+// Console output goes through these calls so that tests can read it back
+// line by line. Paths starting with "PROGDIR:" name files beside the
+// executable.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/exec/types.h"
+
+// Ticks per second of Delay.
+constexpr LONG TICKS_PER_SECOND = 50;
+
+// Waits n ticks of 1/50 s (none for n <= 0). The headless build advances its
+// virtual clock instead of sleeping.
+void Delay(LONG ticks);
+
+// Formats to standard output (C printf conventions) and flushes at once, so
+// that a line printed without its new line shows before a long stage.
+LONG Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Writes the text and a new line, as C puts.
+LONG PutStr(const char* text);
+// Formats to the error output.
+LONG ErrPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Ends the program with the status. The headless build throws DosExit, which
+// tests catch; nothing after the call runs in either build.
+[[noreturn]] void Exit(LONG status);
+struct DosExit {
+    LONG status;
+};
+
+// The host path of an Amiga-style path: "PROGDIR:" becomes the program's
+// folder; other paths are returned unchanged.
+std::string HostPath(const char* path);
+// fopen on HostPath(path).
+std::FILE* OpenFile(const char* path, const char* mode);
+// Sets the folder that "PROGDIR:" names (default: the executable's folder).
+void SetProgDir(const std::string& folder);
+const std::string& ProgDir();
+
+// Everything written by Printf, PutStr and ErrPrintf so far, as one string
+// (both builds keep it; tests read it, the real build never does).
+const std::string& ConsoleText();
+// The console text split at new lines; an unfinished last line is included.
+std::vector<std::string> ConsoleLines();
+void ClearConsoleText();
+// Whether Printf also writes to the real standard output (default yes).
+void SetConsoleEcho(bool echo);

@@ -1,0 +1,202 @@
+// Intuition: public screens, screens of our own, windows, screen buffers and
+// the input messages of a window.
+//
+// The real backend puts each window in a host window (the reader's own
+// screen is a borderless desktop-sized window whose 640x480 picture is scaled
+// with its aspect kept); the headless backend keeps everything in memory and
+// takes its input from a script (intuition_headless.h).
+//
+// Input reaches the program as IntuiMessages on the window's UserPort, in the
+// classes the window asked for: raw keys with Amiga raw key codes (a release
+// is the code plus 0x80), mouse buttons, window-relative mouse moves, the wheel
+// as IntuiWheelData, and IntuiTicks about ten times a second while the window
+// is active. A close request (the window's close, SIGINT, SIGTERM) arrives as
+// IDCMP_CLOSEWINDOW whether asked for or not, and CloseRequested() turns true.
+#pragma once
+
+#include <initializer_list>
+
+#include "platform/exec/exec.h"
+#include "platform/graphics/graphics.h"
+
+struct Gadget;
+struct Screen;
+
+// --- input message classes and codes ----------------------------------------
+
+constexpr ULONG IDCMP_MOUSEBUTTONS = 0x00000008;
+constexpr ULONG IDCMP_MOUSEMOVE = 0x00000010;
+constexpr ULONG IDCMP_GADGETDOWN = 0x00000020;
+constexpr ULONG IDCMP_GADGETUP = 0x00000040;
+constexpr ULONG IDCMP_CLOSEWINDOW = 0x00000200;
+constexpr ULONG IDCMP_RAWKEY = 0x00000400;
+constexpr ULONG IDCMP_VANILLAKEY = 0x00200000;
+constexpr ULONG IDCMP_INTUITICKS = 0x00400000;
+constexpr ULONG IDCMP_EXTENDEDMOUSE = 0x08000000;
+
+constexpr UWORD SELECTDOWN = 0x68;
+constexpr UWORD SELECTUP = 0xE8;
+constexpr UWORD MENUDOWN = 0x69;
+constexpr UWORD MENUUP = 0xE9;
+constexpr UWORD IECODE_UP_PREFIX = 0x80;
+constexpr UWORD IECODE_NOBUTTON = 0xFF;
+
+constexpr UWORD NM_WHEEL_UP = 0x7A;
+constexpr UWORD NM_WHEEL_DOWN = 0x7B;
+constexpr UWORD IMSGCODE_INTUIWHEELDATA = 0x8000;
+
+constexpr UWORD IEQUALIFIER_LSHIFT = 0x0001;
+constexpr UWORD IEQUALIFIER_RSHIFT = 0x0002;
+constexpr UWORD IEQUALIFIER_CONTROL = 0x0008;
+constexpr UWORD IEQUALIFIER_LALT = 0x0010;
+constexpr UWORD IEQUALIFIER_REPEAT = 0x0200;
+
+struct IntuiMessage {
+    Message ExecMessage;
+    ULONG Class;
+    UWORD Code;
+    UWORD Qualifier;
+    APTR IAddress;
+    WORD MouseX;
+    WORD MouseY;
+    ULONG Seconds;
+    ULONG Micros;
+    Window* IDCMPWindow;
+};
+
+struct IntuiWheelData {
+    UWORD Version;
+    UWORD Reserved;
+    WORD WheelX;
+    WORD WheelY;
+};
+
+// --- screens -----------------------------------------------------------------
+
+struct Screen {
+    WORD LeftEdge;
+    WORD TopEdge;
+    WORD Width;
+    WORD Height;
+    ViewPort ViewPort;
+    RastPort RastPort;  // its BitMap is the screen's own bitmap (own screens)
+    const char* host_name;
+    bool host_public;   // the desktop ("Workbench")
+};
+
+// Locks the public screen of that name ("Workbench", or null for the default
+// one): the desktop, with the host display's size. Null when there is none.
+Screen* LockPubScreen(const char* name);
+void UnlockPubScreen(const char* name, Screen* screen);
+
+constexpr Tag SA_Left = TAG_USER + 33;
+constexpr Tag SA_Top = TAG_USER + 34;
+constexpr Tag SA_Width = TAG_USER + 35;
+constexpr Tag SA_Height = TAG_USER + 36;
+constexpr Tag SA_Depth = TAG_USER + 37;
+constexpr Tag SA_Title = TAG_USER + 40;
+constexpr Tag SA_ErrorCode = TAG_USER + 42;
+constexpr Tag SA_DisplayID = TAG_USER + 50;
+constexpr Tag SA_ShowTitle = TAG_USER + 54;
+constexpr Tag SA_Draggable = TAG_USER + 77;
+
+constexpr ULONG OSERR_NOMONITOR = 1;
+constexpr ULONG OSERR_NOMEM = 4;
+constexpr ULONG INVALID_ID = 0xFFFFFFFFu;
+
+// A screen of our own (SA_Width x SA_Height, SA_DisplayID). Its pixels are
+// shown, scaled, in a borderless desktop-sized host window once a window is
+// opened on it. SA_ErrorCode receives an OSERR_ code on failure.
+Screen* OpenScreenTags(std::initializer_list<TagItem> tags);
+BOOL CloseScreen(Screen* screen);
+
+// --- screen buffers (page flipping on our own screen) ------------------------
+
+struct DBufInfo {
+    Message dbi_SafeMessage;
+    Message dbi_DispMessage;
+};
+
+struct ScreenBuffer {
+    BitMap* sb_BitMap;
+    DBufInfo* sb_DBufInfo;
+};
+
+constexpr ULONG SB_SCREEN_BITMAP = 1;
+constexpr ULONG SB_COPY_BITMAP = 2;
+
+// SB_SCREEN_BITMAP: a buffer on the screen's own bitmap; 0: with a new bitmap
+// of the screen's size. Null on failure.
+ScreenBuffer* AllocScreenBuffer(Screen* screen, BitMap* bitmap, ULONG flags);
+void FreeScreenBuffer(Screen* screen, ScreenBuffer* buffer);
+// Shows the buffer's bitmap on the screen (one presentation); nonzero on
+// success.
+ULONG ChangeScreenBuffer(Screen* screen, ScreenBuffer* buffer);
+
+// --- windows -----------------------------------------------------------------
+
+struct Window {
+    WORD LeftEdge;
+    WORD TopEdge;
+    WORD Width;
+    WORD Height;
+    WORD MouseX;
+    WORD MouseY;
+    ULONG Flags;
+    ULONG IDCMPFlags;
+    RastPort* RPort;     // drawing into its bitmap shows in the window
+    MsgPort* UserPort;   // the window's input messages
+    Screen* WScreen;
+    Gadget* FirstGadget;
+    const char* Title;
+    void* host;          // the backend's own data
+};
+
+constexpr Tag WA_Left = TAG_USER + 100;
+constexpr Tag WA_Top = TAG_USER + 101;
+constexpr Tag WA_Width = TAG_USER + 102;
+constexpr Tag WA_Height = TAG_USER + 103;
+constexpr Tag WA_IDCMP = TAG_USER + 106;
+constexpr Tag WA_Flags = TAG_USER + 107;
+constexpr Tag WA_Gadgets = TAG_USER + 108;
+constexpr Tag WA_Title = TAG_USER + 110;
+constexpr Tag WA_CustomScreen = TAG_USER + 112;
+constexpr Tag WA_MinWidth = TAG_USER + 115;
+constexpr Tag WA_MinHeight = TAG_USER + 116;
+constexpr Tag WA_MaxWidth = TAG_USER + 117;
+constexpr Tag WA_MaxHeight = TAG_USER + 118;
+constexpr Tag WA_DepthGadget = TAG_USER + 131;
+constexpr Tag WA_Backdrop = TAG_USER + 134;
+constexpr Tag WA_RMBTrap = TAG_USER + 137;
+constexpr Tag WA_PubScreen = TAG_USER + 146;
+constexpr Tag WA_RptQueue = TAG_USER + 145;
+
+constexpr ULONG WFLG_DEPTHGADGET = 0x00000004;
+constexpr ULONG WFLG_REPORTMOUSE = 0x00000200;
+constexpr ULONG WFLG_BORDERLESS = 0x00000800;
+constexpr ULONG WFLG_ACTIVATE = 0x00002000;
+constexpr ULONG WFLG_RMBTRAP = 0x00010000;
+
+// Opens a window on WA_CustomScreen or WA_PubScreen (the desktop by default).
+// Null on failure. The real backend titles the host window WA_Title; a window
+// on the desktop may be resized or maximised, and its picture scales with the
+// aspect kept while mouse positions stay in the window's own coordinates.
+Window* OpenWindowTags(std::initializer_list<TagItem> tags);
+// Closes the window; messages still queued on its port are released.
+void CloseWindow(Window* window);
+// Shows what was drawn into the window's bitmap (used after drawing into a
+// window other than by BltBitMapRastPort, e.g. gadgets or pixel arrays).
+void RefreshWindowPicture(Window* window);
+// Moves a window on the desktop (used to drag borderless windows).
+void MoveWindow(Window* window, WORD dx, WORD dy);
+
+// --- host additions ----------------------------------------------------------
+
+// True once the user asked to close the program (window close, SIGINT,
+// SIGTERM). Also reads pending host events.
+bool CloseRequested();
+// Reads pending host events into the windows' ports. Called by WaitTOF,
+// Delay and WaitPort; the program need not call it.
+void PumpHostEvents();
+// The host display's refresh rate in Hz, or 0 when the host reports none.
+int HostRefreshRate();

@@ -1,0 +1,15 @@
+// The program's spine: start-up stages, the introduction and the shutdown.
+#pragma once
+
+#include "platform/exec/types.h"
+
+namespace mag {
+
+extern float alp_val;  // the full brightness every drawing call uses (0.99)
+
+// The whole program: start-up, interaction, shutdown. Returns the exit
+// status (always 0). The program entry calls it; tests call it with the
+// headless platform.
+int mag_main();
+
+}  // namespace mag

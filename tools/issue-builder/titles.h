@@ -1,0 +1,62 @@
+// The one table of the issue's titles: the article lists, the name strips
+// above open articles and the music tracks. Pictures and articles both read
+// it, so a caption always matches its article.
+#pragma once
+
+namespace issue {
+
+struct ArticleTitle {
+    const char* file;     // under data/articles/
+    const char* caption;  // the list row (scene or coding list)
+    const char* name;     // the strip drawn above the open article
+};
+
+inline constexpr ArticleTitle kIntro = {"intro.txt", "Introduction", "Welcome to Talmora #2"};
+
+inline constexpr ArticleTitle kScene[11] = {
+    {"scene1.txt", "What Is a Disk Magazine", "Scene: What Is a Disk Magazine"},
+    {"scene2.txt", "The Demoscene in Brief", "Scene: The Demoscene in Brief"},
+    {"scene3.txt", "Tracker Music", "Scene: Tracker Music"},
+    {"scene4.txt", "Pixels by Hand", "Scene: Pixels by Hand"},
+    {"scene5.txt", "Parties and Competitions", "Scene: Parties and Competitions"},
+    {"scene6.txt", "Reading on a Screen", "Scene: Reading on a Screen"},
+    {"scene7.txt", "Making an Issue: the Plan", "Making an Issue: the Plan"},
+    {"scene8.txt", "Making an Issue: Markup", "Making an Issue: the Markup"},
+    {"scene9.txt", "Making an Issue: Pictures", "Making an Issue: Pictures"},
+    {"scene10.txt", "Making an Issue: Music", "Making an Issue: Music and Sounds"},
+    {"scene11.txt", "Making an Issue: Tools", "Making an Issue: the Tools"},
+};
+
+inline constexpr ArticleTitle kCoding[10] = {
+    {"coding1.txt", "Textured Quads in Software", "Coding: Textured Quads in Software"},
+    {"coding2.txt", "Fades and Blending", "Coding: Fades and Blending"},
+    {"coding3.txt", "Bitmap Fonts and Layout", "Coding: Bitmap Fonts and Text Layout"},
+    {"coding4.txt", "Tracker Modules and Mixing", "Coding: Tracker Modules and Mixing"},
+    {"coding5.txt", "Double Buffering, VBlank", "Coding: Double Buffering and VBlank"},
+    {"coding6.txt", "Fixed-Point Arithmetic", "Coding: Fixed-Point Arithmetic"},
+    {"coding7.txt", "Dirty Rectangles", "Coding: Dirty Rectangles"},
+    {"coding8.txt", "Timing Without VSync", "Coding: Timing Without Vertical Sync"},
+    {"coding9.txt", "Copper Bars and Plasma", "Coding: Copper Bars and Plasma"},
+    {"coding10.txt", "Starfields and Scrollers", "Coding: Starfields and Scrollers"},
+};
+
+struct TrackTitle {
+    const char* file;   // under data/music/, fixed by the reader's track table
+    const char* title;  // the options-page line and the module's own title
+    const char* mood;   // what the music should feel like
+};
+
+inline constexpr TrackTitle kTracks[10] = {
+    {"01-ephemere_by_Brenlo.mod", "Ephemere", "light and airy, bright arpeggios, mid tempo"},
+    {"02-bones_and_skulls_by_Brenlo.mod", "Bones and Skulls", "dark and driving, minor key, heavy drums"},
+    {"03-ambivalencia_by_Tamsk.mod", "Ambivalencia", "bittersweet, latin rhythm, minor/major shifts"},
+    {"04-clear_mind_by_Orvel.mod", "Clear Mind", "calm ambient pads, slow, few drums"},
+    {"05-a_jazz_fusion_mood_by_Brenlo.mod", "A Jazz Fusion Mood", "jazz fusion: extended chords, walking bass"},
+    {"06-groove_that_shit_by_Quibb.mod", "Groove That S**t", "funk: syncopated bass and tight drums"},
+    {"07-july_by_Zennt.mod", "July", "warm summer pop, major key, relaxed"},
+    {"08-latin_funk_jazz_by_Brenlo.mod", "Latin Funk Jazz", "latin percussion, funky bass, jazzy chords"},
+    {"09-return_in_space_by_Zennt.mod", "Return in Space", "spacious: long echoes, slow pads, sparse melody"},
+    {"10-humm_by_Halvor.mod", "Humm", "minimal, humming drone bass, gentle pulse"},
+};
+
+}  // namespace issue
