@@ -10,7 +10,6 @@ namespace mag {
 
 extern Screen* screen;            // the desktop (window mode) or our own screen (full screen)
 extern LONG x;                    // width of `screen`, read once when it is obtained
-extern LONG y;                    // height of `screen`; later reused as the text's scroll position
 extern UWORD dragbar_value;       // 1 in window mode, 0 in full-screen mode
 extern Window* window;            // the reader's window; its port carries all input
 extern RastPort bufferrastport;   // port of the off-screen bitmap, source of every copy

@@ -1,0 +1,27 @@
+// Background music: one module at a time, rendered by the "Player Process"
+// into two buffers that the audio device plays back to back.
+#pragma once
+
+#include <atomic>
+
+#include "platform/exec/exec.h"
+
+namespace mag {
+
+extern APTR modbuf;                   // the whole module file; lives while the player runs
+extern APTR modptr;                   // the module handle of the renderer
+extern LONG type;                     // module type from the renderer's test (0 = not a module)
+extern Process* player;               // the running player process, or null
+extern std::atomic<ULONG> player_done;  // set to 1 by the player as its very last action
+
+// Loads the module and starts the player; 1 on success, 0 after printing why.
+// Called only while no module plays.
+int play_module(const char* path);
+// Stops the player (if any) and releases the module.
+void stop_module();
+// play_module when music is enabled; 1 without doing anything otherwise.
+int play_any_module(const char* path);
+// stop_module when music is enabled.
+void stop_any_module();
+
+}  // namespace mag

@@ -1,0 +1,24 @@
+// Sound effects: a click and a page turn, each played by a short-lived
+// process of its own so that effects overlap each other and the music.
+#pragma once
+
+#include <atomic>
+
+#include "platform/exec/types.h"
+
+namespace mag {
+
+extern UBYTE* snd_buffer[5];         // the samples in memory (entries 0 and 1 used)
+extern LONG sound_file_size[5];      // their lengths in bytes
+extern std::atomic<LONG> number;     // the sample the next effect process plays
+
+// Loads sample n from path; a missing file ends the program. Called at
+// start-up when effects are enabled.
+void load_sound(const char* path, int n);
+// Plays sample n in the background and returns after 10 ticks. Callers test
+// that effects are enabled first.
+void play_sound(int n);
+// Frees the sample buffers (shutdown).
+void free_sounds();
+
+}  // namespace mag
