@@ -34,6 +34,10 @@ struct ProducerEntry {
 };
 std::vector<ProducerEntry>& producers();
 
+// Runs every registered producer in order into context.out; a failing
+// producer's BuildError is passed on with the producer's name in front.
+void build_all(const BuildContext& context);
+
 // Thrown by a producer to fail the build with a message.
 struct BuildError {
     std::string message;
