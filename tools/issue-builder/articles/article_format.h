@@ -1,0 +1,47 @@
+// The reader's one-byte article format, as the builder writes and checks it:
+// the control bytes, the glyph widths of the texture font, and the geometry
+// of a text texture pair. The converter, the layout count and the lint all
+// read these, so the three can never disagree about a width.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace issue::articles {
+
+inline constexpr std::uint8_t kTab = 0x09;
+inline constexpr std::uint8_t kLineFeed = 0x0A;
+inline constexpr std::uint8_t kCarriageReturn = 0x0D;
+inline constexpr std::uint8_t kThinSpace = 0x7E;  // '~': a 1-pixel blank
+inline constexpr std::uint8_t kEndMark = 0xA4;
+inline constexpr std::uint8_t kFullPicture = 0xB0;
+inline constexpr std::uint8_t kLeftPicture = 0xB6;
+inline constexpr std::uint8_t kRightPicture = 0xBE;
+inline constexpr std::uint8_t kColourOn = 0xE5;
+inline constexpr std::uint8_t kColourOff = 0xE1;
+
+inline constexpr int kLineWidth = 440;        // a text line: 256 left + 184 right pixels
+inline constexpr int kSeam = 256;             // where the left texture ends
+inline constexpr int kRightHalfWidth = 184;   // shown columns of the right texture
+inline constexpr int kLinesPerPair = 16;
+inline constexpr int kPairHeight = 256;       // pixels: 16 lines of 16 rows
+inline constexpr int kMaxPairs = 250;         // the reader's texture arrays
+inline constexpr int kFullPictureWidth = 448; // texels per row of a full picture
+inline constexpr int kSidePictureWidth = 256; // texels per row of a left or right picture
+
+// Picture tags name their file with this prefix; the builder writes the file
+// to data/articles/pictures/NAME.raw.
+inline constexpr const char* kPicturePrefix = "PROGDIR:data/articles/pictures/";
+
+// Advance width in pixels of one article byte in the texture font (TAB and the
+// thin space included). Control bytes other than TAB have no glyph and give 0.
+int glyph_width(std::uint8_t byte);
+
+// The opaque bit of an A1R5G5B5 texel: colour tags without it draw nothing.
+inline constexpr std::uint16_t kOpaqueBit = 0x8000;
+
+// Maps a picture path as written in a tag to the file in the data folder
+// DATA_DIR ("PROGDIR:data/x" -> DATA_DIR/x); other paths are returned as given.
+std::string picture_path_in(const std::string& data_dir, const std::string& tag_path);
+
+}  // namespace issue::articles

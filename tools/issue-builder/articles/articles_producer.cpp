@@ -1,0 +1,97 @@
+// The articles of the issue: converted from content/articles/ into
+// data/articles/, then linted and measured against the reading view once
+// every other producer (the article pictures included) has run.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "articles/convert.h"
+#include "articles/layout_count.h"
+#include "articles/length_check.h"
+#include "articles/lint.h"
+#include "builder.h"
+
+namespace issue::articles {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> text_files(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<std::uint8_t> read_file(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw BuildError{"cannot open " + path.string()};
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void convert_all(const BuildContext& context) {
+    for (const fs::path& source : text_files(context.source_root / "content" / "articles")) {
+        const std::vector<std::uint8_t> bytes = read_file(source);
+        const std::string name = source.filename().string();
+        context.write_file("articles/" + name, convert_article(std::string(bytes.begin(), bytes.end()), name));
+    }
+}
+
+// Lints and measures every article of data_dir/articles/; prints one line of
+// figures per article to `report`, returns the findings.
+std::vector<std::string> check_all(const fs::path& data_dir, std::FILE* report) {
+    std::vector<std::string> findings;
+    for (const fs::path& path : text_files(data_dir / "articles")) {
+        const std::string file = path.filename().string();
+        const std::vector<std::uint8_t> text = read_file(path);
+        std::vector<std::string> found = lint_article(file, text, data_dir.string());
+        findings.insert(findings.end(), found.begin(), found.end());
+        const std::optional<double> scroll_value = scroll_value_for(file);
+        if (!scroll_value) {
+            findings.push_back(file + ": the reader opens no article of this name");
+            continue;
+        }
+        const ArticleLayout layout = measure_article(text);
+        if (layout.last_tex_count < 0) continue;  // the lint has said so
+        const LengthFigures figures = length_figures(layout.cnt_save, layout.last_tex_count, *scroll_value);
+        std::fprintf(report, "  %s\n", describe(file, figures).c_str());
+        if (!figures.in_band()) {
+            const int lines = figures.lines_to_target();
+            findings.push_back(describe(file, figures) + ": outside the band; " +
+                               (lines > 0 ? "add about " : "remove about ") + std::to_string(std::abs(lines)) +
+                               " lines");
+        }
+    }
+    return findings;
+}
+
+void check_articles(const BuildContext& context) {
+    std::printf("articles:\n");
+    const std::vector<std::string> findings = check_all(context.out, stdout);
+    std::fflush(stdout);
+    if (findings.empty()) return;
+    std::string message = std::to_string(findings.size()) + " finding(s) in the articles:";
+    for (const std::string& finding : findings) message += "\n  " + finding;
+    throw BuildError{message};
+}
+
+int lint_articles_command(const std::vector<std::string>& args) {
+    if (args.size() != 1) throw BuildError{"usage: lint-articles DATA_DIR"};
+    const std::vector<std::string> findings = check_all(args[0], stdout);
+    for (const std::string& finding : findings) std::printf("%s\n", finding.c_str());
+    return findings.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+MAG_ISSUE_PRODUCER("articles", kArticlesProducerOrder, convert_all);
+MAG_ISSUE_PRODUCER("articles-check", kArticlesCheckOrder, check_articles);
+MAG_ISSUE_COMMAND("lint-articles", "DATA_DIR", lint_articles_command);
+
+}  // namespace issue::articles

@@ -1,0 +1,50 @@
+// The article converter: turns an article written in the readable source
+// markup of content/articles/ into the reader's one-byte format.
+//
+// Source rules, in short (ASCII 0x20..0x7E, TAB and LF only):
+//   - a paragraph (non-empty lines up to a blank line) is reflowed into lines
+//     of at most 440 pixels of the texture font, breaking at spaces; beside a
+//     left picture lines hold 184 pixels, beside a right picture 248 (the
+//     reader does not move text aside for a right picture, so we keep it in
+//     the left texture with a small gap);
+//   - lines starting with two spaces and lines between {code} and {/code} are
+//     written as they stand and must fit the width of their line;
+//   - a blank line is an empty line; `~` is the 1-pixel thin space; TAB and
+//     {tab} are the 15-pixel blank; {{ is a literal brace;
+//   - {full NAME H}, {left NAME H}, {right NAME H} alone on a line embed
+//     data/articles/pictures/NAME.raw, H lines high;
+//   - {yellow} {orange} {red} {green} {cyan} {blue} {grey} {white} or
+//     {colour LLL,HHH} start colour, {/} ends it;
+//   - {end} alone on the last line is the end mark.
+//
+// The converter follows the reader's line and pair layout as it writes, so
+// that it can keep what the reader would lose: a colour that runs past the end
+// of a 16-line pair is started again in the next pair, and the line right
+// after a left picture (which the reader still starts in the right half) is
+// left empty. Sources that the reader cannot show as meant are refused with a
+// message instead: a word or listing line wider than its line, a left picture
+// running into the next pair, overlapping pictures, a picture tag right after
+// another (the reader would draw it as glyphs), a missing end mark.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace issue::articles {
+
+// Returns the article in the one-byte format. Throws BuildError with
+// "NAME:LINE: reason" for the first fault of the source.
+std::string convert_article(std::string_view source, std::string_view name);
+
+// The A1R5G5B5 value (opaque bit set) of a colour name of the markup.
+std::optional<std::uint16_t> markup_colour(std::string_view name);
+
+// Producers of article pictures register with an order below this one, so
+// that their files exist when the articles are converted and checked.
+inline constexpr int kArticlesProducerOrder = 50;
+// The lint and the length check run after every other producer.
+inline constexpr int kArticlesCheckOrder = 900;
+
+}  // namespace issue::articles
