@@ -45,6 +45,21 @@ int raw2png(const std::vector<std::string>& args) {
     return 0;
 }
 
+// Enlarges a picture by whole pixels over an opaque backdrop: a quick way to
+// judge small glyphs and icons at the size they are drawn.
+int zoom(const std::vector<std::string>& args) {
+    if (args.size() != 3 && args.size() != 4) throw BuildError{"usage: zoom IN.png OUT.png FACTOR [RRGGBB]"};
+    const Image in = read_png(args[0]);
+    const int factor = parse_size(args[2]);
+    const std::uint32_t hex = args.size() == 4 ? static_cast<std::uint32_t>(std::stoul(args[3], nullptr, 16)) : 0;
+    Image out(in.width * factor, in.height * factor,
+              {static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8), static_cast<std::uint8_t>(hex), 255});
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) out.blend_pixel(x, y, in.at(x / factor, y / factor));
+    write_png(out, args[1]);
+    return 0;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> read_bytes(const std::string& path) {
@@ -60,6 +75,7 @@ void write_bytes(const std::string& path, const std::vector<std::uint8_t>& bytes
 }
 
 MAG_ISSUE_COMMAND("png2raw", "IN.png OUT.raw r5g6b5|a1r5g5b5|rgb24", png2raw);
+MAG_ISSUE_COMMAND("zoom", "IN.png OUT.png FACTOR [RRGGBB]", zoom);
 MAG_ISSUE_COMMAND("raw2png", "IN.raw OUT.png r5g6b5|a1r5g5b5|rgb24 WIDTH HEIGHT", raw2png);
 
 }  // namespace issue

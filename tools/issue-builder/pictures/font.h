@@ -1,0 +1,24 @@
+// The reader's article font: a 256x256 A1R5G5B5 grid of 16x16 cells, cell
+// n = byte - 32, the glyph in texel rows 4..13 of its cell and in the
+// leftmost `advance` columns.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace issue {
+
+// Advance width of a byte in the article layout (TAB 15, '~' 1, most 6).
+int font_advance(unsigned char byte);
+
+// Lit glyph texels: high byte 0xFF, so the layout's colour tags recolour
+// them. Edge texels are opaque but never have the high byte 0xFF.
+inline constexpr std::uint16_t kFontInk = 0xFFDC;
+
+// True for the markup bytes whose cells are never drawn.
+bool is_markup_byte(unsigned char byte);
+
+// The font file's bytes (131072).
+std::vector<std::uint8_t> make_font();
+
+}  // namespace issue
