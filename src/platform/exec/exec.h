@@ -162,10 +162,28 @@ struct DeviceOps {
     void (*abort_io)(IORequest* request);
 };
 // Makes a device known under name ("ahi.device"). Later registrations of the
-// same name replace earlier ones (tests install their own).
+// same name replace earlier ones (tests install their own). A device service
+// must register itself from code the program is sure to link (a static
+// object in an otherwise unreferenced file of a static library is dropped).
 void AddDevice(const char* name, const DeviceOps* ops);
 // Called by a device when a request has completed (from any thread).
 void ReplyDeviceRequest(IORequest* request);
+
+// --- libraries ---------------------------------------------------------------
+
+struct Library {
+    const char* lib_Name;
+    UWORD lib_Version;
+};
+
+// Opens a library registered under name with at least that version; null
+// when there is none.
+Library* OpenLibrary(const char* name, ULONG version);
+void CloseLibrary(Library* library);
+// Makes a library known; "Warp3D.library" and "libs:ptplay.library" are
+// built in. RemLibrary forgets one (tests use it to make an opening fail).
+void AddLibrary(Library* library);
+void RemLibrary(const char* name);
 
 // --- memory ------------------------------------------------------------------
 

@@ -23,7 +23,7 @@ struct BitMap {
 };
 
 struct RastPort {
-    BitMap* BitMap;
+    ::BitMap* BitMap;
     UBYTE FgPen;
     UBYTE DrawMode;
     Window* host_window;  // the window this port shows, or null

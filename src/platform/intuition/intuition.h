@@ -78,8 +78,8 @@ struct Screen {
     WORD TopEdge;
     WORD Width;
     WORD Height;
-    ViewPort ViewPort;
-    RastPort RastPort;  // its BitMap is the screen's own bitmap (own screens)
+    ::ViewPort ViewPort;
+    ::RastPort RastPort;  // its BitMap is the screen's own bitmap (own screens)
     const char* host_name;
     bool host_public;   // the desktop ("Workbench")
 };

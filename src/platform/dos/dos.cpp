@@ -1,0 +1,127 @@
+// DOS services shared by both builds: console output, PROGDIR paths, Delay.
+#include "platform/dos/dos.h"
+
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstring>
+#include <mutex>
+
+#include "platform/dos/dos_host.h"
+#include "platform/timer/timer.h"
+
+namespace {
+
+std::mutex g_console_lock;
+std::string g_console;
+bool g_echo = true;
+
+std::string& progdir() {
+    static std::string dir = [] {
+        char buffer[4096];
+        ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+        if (n <= 0) return std::string(".");
+        buffer[n] = 0;
+        std::string path(buffer);
+        std::size_t slash = path.rfind('/');
+        return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    }();
+    return dir;
+}
+
+LONG write_console(std::FILE* stream, const char* text, std::size_t length) {
+    std::lock_guard<std::mutex> guard(g_console_lock);
+    g_console.append(text, length);
+    if (g_echo) {
+        std::fwrite(text, 1, length, stream);
+        std::fflush(stream);
+    }
+    return static_cast<LONG>(length);
+}
+
+LONG vformat(std::FILE* stream, const char* format, va_list args) {
+    char small[1024];
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(small, sizeof small, format, copy);
+    va_end(copy);
+    if (n < 0) return -1;
+    if (static_cast<std::size_t>(n) < sizeof small) return write_console(stream, small, static_cast<std::size_t>(n));
+    std::string big(static_cast<std::size_t>(n) + 1, '\0');
+    std::vsnprintf(big.data(), big.size(), format, args);
+    return write_console(stream, big.data(), static_cast<std::size_t>(n));
+}
+
+}  // namespace
+
+void (*g_dos_delay_hook)() = nullptr;
+
+void Delay(LONG ticks) {
+    if (ticks <= 0) return;
+    std::uint64_t deadline = TimerNowNs() + static_cast<std::uint64_t>(ticks) * (1000000000ull / TICKS_PER_SECOND);
+    // Keep the windows answering during long waits.
+    while (TimerNowNs() < deadline) {
+        if (g_dos_delay_hook) g_dos_delay_hook();
+        std::uint64_t now = TimerNowNs();
+        std::uint64_t slice = now + 10000000ull;  // 10 ms
+        TimerSleepUntilNs(slice < deadline ? slice : deadline);
+    }
+}
+
+LONG Printf(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    LONG n = vformat(stdout, format, args);
+    va_end(args);
+    return n;
+}
+
+LONG PutStr(const char* text) {
+    std::string line(text);
+    line += '\n';
+    return write_console(stdout, line.data(), line.size());
+}
+
+LONG ErrPrintf(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    LONG n = vformat(stderr, format, args);
+    va_end(args);
+    return n;
+}
+
+std::string HostPath(const char* path) {
+    static const char prefix[] = "PROGDIR:";
+    if (std::strncmp(path, prefix, sizeof prefix - 1) == 0) return progdir() + "/" + (path + sizeof prefix - 1);
+    return path;
+}
+
+std::FILE* OpenFile(const char* path, const char* mode) { return std::fopen(HostPath(path).c_str(), mode); }
+
+void SetProgDir(const std::string& folder) { progdir() = folder; }
+const std::string& ProgDir() { return progdir(); }
+
+const std::string& ConsoleText() { return g_console; }
+
+std::vector<std::string> ConsoleLines() {
+    std::lock_guard<std::mutex> guard(g_console_lock);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < g_console.size()) {
+        std::size_t end = g_console.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(g_console.substr(start));
+            break;
+        }
+        lines.push_back(g_console.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+void ClearConsoleText() {
+    std::lock_guard<std::mutex> guard(g_console_lock);
+    g_console.clear();
+}
+
+void SetConsoleEcho(bool echo) { g_echo = echo; }

@@ -1,0 +1,24 @@
+// The frame wait of the headless build: one frame of the virtual clock at
+// 60 Hz (or the rate a test sets), costing no wall time.
+#include <atomic>
+
+#include "platform/graphics/graphics.h"
+#include "platform/intuition/intuition.h"
+#include "platform/timer/timer.h"
+
+namespace {
+std::atomic<std::uint64_t> g_frames{0};
+std::uint64_t g_carry = 0;
+}  // namespace
+
+void WaitTOF() {
+    int rate = HostRefreshRate();
+    if (rate <= 0) rate = 60;
+    g_carry += 1000000000ull;
+    std::uint64_t step = g_carry / static_cast<std::uint64_t>(rate);
+    g_carry -= step * static_cast<std::uint64_t>(rate);
+    TimerSleepUntilNs(TimerNowNs() + step);
+    g_frames.fetch_add(1);
+}
+
+std::uint64_t FrameCounter() { return g_frames.load(); }

@@ -1,0 +1,39 @@
+// The seam between the shared windowing code and its two backends.
+#pragma once
+
+#include "platform/intuition/intuition.h"
+
+// Backend: the desktop's size.
+void host_desktop_size(int* width, int* height);
+// Backend: makes the host side of a window (its RastPort, bitmap and port
+// exist already). False when the host refuses.
+bool host_open_window(Window* window);
+void host_close_window(Window* window);
+// Backend: shows the window's bitmap.
+void host_present_window(Window* window);
+// Backend: shows a bitmap as the whole picture of our own screen.
+void host_present_screen(Screen* screen, BitMap* bitmap);
+// Backend: a screen of our own may be opened (false: no display).
+bool host_open_screen(Screen* screen);
+void host_close_screen(Screen* screen);
+void host_move_window(Window* window, int dx, int dy);
+
+// Shared: queues an input message for the window when the window asked for
+// its class (IDCMP_CLOSEWINDOW always). The wheel's data is copied; address
+// becomes IAddress otherwise.
+void post_intui_message(Window* window, ULONG cls, UWORD code, UWORD qualifier, WORD mouse_x, WORD mouse_y,
+                        const IntuiWheelData* wheel = nullptr, APTR address = nullptr);
+// Shared: frees the input messages the program has replied.
+void free_replied_messages();
+// Shared: every open window, oldest first.
+int open_window_count();
+Window* open_window_at(int index);
+
+// Set when the user asks to close the program.
+void set_close_requested();
+void clear_close_requested();
+
+// Gadget kits may look at every button and key message of a window before it
+// is queued; returning true swallows it.
+extern bool (*g_intuition_input_hook)(Window* window, ULONG cls, UWORD code, UWORD qualifier, WORD mouse_x,
+                                      WORD mouse_y);

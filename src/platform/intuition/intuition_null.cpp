@@ -1,0 +1,170 @@
+// The headless windowing backend: windows live in memory, input comes from
+// the test's script, every presentation is recorded.
+#include <atomic>
+#include <cstring>
+
+#include "platform/exec/exec_host.h"
+#include "platform/intuition/intuition_headless.h"
+#include "platform/intuition/intuition_host.h"
+#include "platform/timer/timer.h"
+
+namespace {
+
+std::vector<HeadlessPresentation> g_record;
+std::vector<std::vector<std::uint32_t>> g_frames;  // kept frames (empty where not kept)
+std::vector<std::uint32_t> g_visible;
+bool g_keep_frames = false;
+std::function<void(const HeadlessPresentation&)> g_on_present;
+std::function<bool(Window*)> g_on_idle;
+int g_idle_limit = 600;
+int g_idle_run = 0;
+int g_desktop_w = 1920, g_desktop_h = 1080, g_refresh = 0;
+bool g_fail_windows = false, g_fail_screens = false;
+
+std::uint32_t fnv1a(const std::uint32_t* pixels, std::size_t count) {
+    std::uint32_t hash = 2166136261u;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(pixels);
+    for (std::size_t i = 0; i < count * 4; ++i) hash = (hash ^ bytes[i]) * 16777619u;
+    return hash;
+}
+
+void record(const BitMap* bitmap, bool flip, const Window* window, const Screen* screen) {
+    g_visible.assign(bitmap->pixels, bitmap->pixels + static_cast<std::size_t>(bitmap->width) * bitmap->height);
+    HeadlessPresentation entry{g_record.size(), TimerNowNs(), flip, window, screen,
+                               fnv1a(g_visible.data(), g_visible.size())};
+    g_record.push_back(entry);
+    g_frames.emplace_back();
+    if (g_keep_frames) g_frames.back() = g_visible;
+    if (g_on_present) g_on_present(entry);
+}
+
+Window* window_of(MsgPort* port) {
+    for (int i = 0; i < open_window_count(); ++i)
+        if (open_window_at(i)->UserPort == port) return open_window_at(i);
+    return nullptr;
+}
+
+// WaitPort on an empty window port: let the script speak, else tick.
+bool wait_hook(MsgPort* port) {
+    Window* window = window_of(port);
+    if (!window) return false;
+    if (g_on_idle && g_on_idle(window)) {
+        g_idle_run = 0;
+        return true;
+    }
+    TimerSleepUntilNs(TimerNowNs() + 100000000ull);
+    if (++g_idle_run >= g_idle_limit) {
+        g_idle_run = 0;
+        set_close_requested();
+        post_intui_message(window, IDCMP_CLOSEWINDOW, 0, 0, window->MouseX, window->MouseY);
+        return true;
+    }
+    post_intui_message(window, IDCMP_INTUITICKS, 0, 0, window->MouseX, window->MouseY);
+    return true;
+}
+
+struct Installer {
+    Installer() { g_exec_wait_hook = wait_hook; }
+} g_installer;
+
+}  // namespace
+
+// --- backend seam --------------------------------------------------------------
+
+void host_desktop_size(int* width, int* height) {
+    *width = g_desktop_w;
+    *height = g_desktop_h;
+}
+
+bool host_open_window(Window*) { return !g_fail_windows; }
+void host_close_window(Window*) {}
+void host_present_window(Window* window) { record(window->RPort->BitMap, false, window, nullptr); }
+void host_present_screen(Screen* screen, BitMap* bitmap) { record(bitmap, true, nullptr, screen); }
+bool host_open_screen(Screen*) { return !g_fail_screens; }
+void host_close_screen(Screen*) {}
+void host_move_window(Window*, int, int) {}
+
+void PumpHostEvents() {}
+int HostRefreshRate() { return g_refresh; }
+
+// --- test controls -------------------------------------------------------------
+
+const std::vector<HeadlessPresentation>& HeadlessPresentations() { return g_record; }
+
+const std::vector<std::uint32_t>* HeadlessFrame(std::size_t i) {
+    if (i >= g_frames.size() || g_frames[i].empty()) return nullptr;
+    return &g_frames[i];
+}
+
+void HeadlessKeepFrames(bool keep) { g_keep_frames = keep; }
+
+void HeadlessResetRecord() {
+    g_record.clear();
+    g_frames.clear();
+    g_on_present = nullptr;
+    g_on_idle = nullptr;
+    g_idle_run = 0;
+}
+
+const std::vector<std::uint32_t>& HeadlessVisiblePicture() { return g_visible; }
+
+void HeadlessOnPresent(std::function<void(const HeadlessPresentation&)> hook) { g_on_present = std::move(hook); }
+void HeadlessOnIdle(std::function<bool(Window*)> hook) { g_on_idle = std::move(hook); }
+void HeadlessSetIdleLimit(int ticks) { g_idle_limit = ticks; }
+
+void HeadlessPostMessage(Window* window, ULONG cls, UWORD code, UWORD qualifier, WORD x, WORD y) {
+    post_intui_message(window, cls, code, qualifier, x, y);
+}
+
+void HeadlessPostKeyDown(Window* window, UWORD code, UWORD qualifier) {
+    post_intui_message(window, IDCMP_RAWKEY, code, qualifier, window->MouseX, window->MouseY);
+}
+
+void HeadlessPostRawKey(Window* window, UWORD code, UWORD qualifier) {
+    post_intui_message(window, IDCMP_RAWKEY, code, qualifier, window->MouseX, window->MouseY);
+    if (!(code & IECODE_UP_PREFIX))
+        post_intui_message(window, IDCMP_RAWKEY, static_cast<UWORD>(code | IECODE_UP_PREFIX), qualifier,
+                           window->MouseX, window->MouseY);
+}
+
+void HeadlessPostMouseButton(Window* window, UWORD code, WORD x, WORD y) {
+    post_intui_message(window, IDCMP_MOUSEBUTTONS, code, 0, x, y);
+}
+
+void HeadlessPostMouseMove(Window* window, WORD x, WORD y) {
+    post_intui_message(window, IDCMP_MOUSEMOVE, IECODE_NOBUTTON, 0, x, y);
+}
+
+void HeadlessPostWheel(Window* window, WORD wheel_y, WORD x, WORD y) {
+    IntuiWheelData wheel{1, 0, 0, wheel_y};
+    post_intui_message(window, IDCMP_EXTENDEDMOUSE, IMSGCODE_INTUIWHEELDATA, 0, x, y, &wheel);
+}
+
+void HeadlessPostVanillaKey(Window* window, UWORD character) {
+    post_intui_message(window, IDCMP_VANILLAKEY, character, 0, window->MouseX, window->MouseY);
+}
+
+void HeadlessRequestClose() {
+    set_close_requested();
+    for (int i = 0; i < open_window_count(); ++i) {
+        Window* window = open_window_at(i);
+        post_intui_message(window, IDCMP_CLOSEWINDOW, 0, 0, window->MouseX, window->MouseY);
+    }
+}
+
+void HeadlessClearCloseRequest() { clear_close_requested(); }
+
+void HeadlessSetDesktop(int width, int height, int refresh_rate) {
+    g_desktop_w = width;
+    g_desktop_h = height;
+    g_refresh = refresh_rate;
+}
+
+void HeadlessFailWindows(bool fail) { g_fail_windows = fail; }
+void HeadlessFailScreens(bool fail) { g_fail_screens = fail; }
+
+std::vector<Window*> HeadlessWindows() {
+    std::vector<Window*> list;
+    for (int i = 0; i < open_window_count(); ++i) list.push_back(open_window_at(i));
+    return list;
+}

@@ -1,0 +1,365 @@
+// The real windowing backend on SDL2.
+//
+// Each window is a host window with a streaming texture of its picture. A
+// window on the desktop keeps the host's frame and may be resized or
+// maximised; our own screen is a borderless desktop-sized host window. Either
+// way the picture is scaled with its aspect kept (SDL's logical size), which
+// also maps mouse positions back to the picture's coordinates.
+#include <SDL.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "platform/dos/dos_host.h"
+#include "platform/exec/exec_host.h"
+#include "platform/intuition/intuition_host.h"
+#include "platform/intuition/raw_keys.h"
+#include "platform/timer/timer.h"
+
+namespace {
+
+struct HostWindow {
+    Window* window = nullptr;
+    SDL_Window* sdl = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int texture_w = 0, texture_h = 0;
+    const BitMap* last = nullptr;  // the picture shown last, redrawn on expose
+    bool active = false;
+    std::uint64_t last_tick_ns = 0;
+};
+
+std::vector<HostWindow*> g_hosts;
+bool g_sdl_ready = false;
+bool g_sdl_failed = false;
+std::thread::id g_main_thread;
+std::atomic<bool> g_signal_close{false};
+bool g_signal_close_posted = false;
+int g_refresh_rate = -1;
+
+void on_signal(int) { g_signal_close.store(true); }
+
+struct SignalInstaller {
+    SignalInstaller() {
+        struct sigaction action {};
+        action.sa_handler = on_signal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, nullptr);
+        sigaction(SIGTERM, &action, nullptr);
+    }
+} g_signal_installer;
+
+bool ensure_sdl() {
+    if (g_sdl_ready) return true;
+    if (g_sdl_failed) return false;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        g_sdl_failed = true;
+        return false;
+    }
+    g_main_thread = std::this_thread::get_id();
+    g_sdl_ready = true;
+    return true;
+}
+
+HostWindow* host_of(Window* window) { return static_cast<HostWindow*>(window->host); }
+
+HostWindow* host_by_id(Uint32 id) {
+    for (HostWindow* host : g_hosts)
+        if (SDL_GetWindowID(host->sdl) == id) return host;
+    return nullptr;
+}
+
+void show(HostWindow* host, const BitMap* bitmap) {
+    if (!host || !bitmap) return;
+    if (!host->texture || host->texture_w != bitmap->width || host->texture_h != bitmap->height) {
+        if (host->texture) SDL_DestroyTexture(host->texture);
+        host->texture = SDL_CreateTexture(host->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                          bitmap->width, bitmap->height);
+        host->texture_w = bitmap->width;
+        host->texture_h = bitmap->height;
+        SDL_RenderSetLogicalSize(host->renderer, bitmap->width, bitmap->height);
+    }
+    if (!host->texture) return;
+    SDL_UpdateTexture(host->texture, nullptr, bitmap->pixels, bitmap->width * 4);
+    SDL_SetRenderDrawColor(host->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(host->renderer);
+    SDL_RenderCopy(host->renderer, host->texture, nullptr, nullptr);
+    SDL_RenderPresent(host->renderer);
+    host->last = bitmap;
+}
+
+UWORD qualifier_now() {
+    SDL_Keymod mod = SDL_GetModState();
+    UWORD q = 0;
+    if (mod & KMOD_LSHIFT) q |= IEQUALIFIER_LSHIFT;
+    if (mod & KMOD_RSHIFT) q |= IEQUALIFIER_RSHIFT;
+    if (mod & KMOD_CAPS) q |= 0x0004;
+    if (mod & KMOD_CTRL) q |= IEQUALIFIER_CONTROL;
+    if (mod & KMOD_LALT) q |= IEQUALIFIER_LALT;
+    if (mod & KMOD_RALT) q |= 0x0020;
+    Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
+    if (buttons & SDL_BUTTON_LMASK) q |= 0x4000;
+    if (buttons & SDL_BUTTON_RMASK) q |= 0x2000;
+    if (buttons & SDL_BUTTON_MMASK) q |= 0x1000;
+    return q;
+}
+
+// The character of a key for windows that read plain keys, or 0.
+UWORD vanilla_of(const SDL_Keysym& key) {
+    switch (key.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return 13;
+        case SDLK_ESCAPE: return 27;
+        case SDLK_BACKSPACE: return 8;
+        case SDLK_TAB: return 9;
+        case SDLK_DELETE: return 127;
+        default: break;
+    }
+    if (key.sym >= 32 && key.sym < 127) {
+        int c = key.sym;
+        bool shift = (key.mod & KMOD_SHIFT) != 0;
+        bool caps = (key.mod & KMOD_CAPS) != 0;
+        if (c >= 'a' && c <= 'z' && (shift != caps)) c -= 32;
+        return static_cast<UWORD>(c);
+    }
+    return 0;
+}
+
+void close_everything_requested() {
+    set_close_requested();
+    for (HostWindow* host : g_hosts)
+        post_intui_message(host->window, IDCMP_CLOSEWINDOW, 0, 0, host->window->MouseX, host->window->MouseY);
+}
+
+void handle_event(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: close_everything_requested(); break;
+        case SDL_WINDOWEVENT: {
+            HostWindow* host = host_by_id(event.window.windowID);
+            if (!host) break;
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: close_everything_requested(); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: host->active = true; break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: host->active = false; break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: show(host, host->last); break;
+                case SDL_WINDOWEVENT_MOVED:
+                    host->window->LeftEdge = static_cast<WORD>(event.window.data1);
+                    host->window->TopEdge = static_cast<WORD>(event.window.data2);
+                    break;
+                default: break;
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            HostWindow* host = host_by_id(event.key.windowID);
+            if (!host) break;
+            Window* window = host->window;
+            bool down = event.type == SDL_KEYDOWN;
+            UWORD qualifier = qualifier_now();
+            if (event.key.repeat) qualifier |= IEQUALIFIER_REPEAT;
+            if (down && (window->IDCMPFlags & IDCMP_VANILLAKEY)) {
+                if (UWORD c = vanilla_of(event.key.keysym)) {
+                    post_intui_message(window, IDCMP_VANILLAKEY, c, qualifier, window->MouseX, window->MouseY);
+                    break;
+                }
+            }
+            int raw = AmigaRawKeyOf(event.key.keysym.scancode);
+            if (raw < 0) break;
+            UWORD code = static_cast<UWORD>(raw | (down ? 0 : IECODE_UP_PREFIX));
+            post_intui_message(window, IDCMP_RAWKEY, code, qualifier, window->MouseX, window->MouseY);
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            HostWindow* host = host_by_id(event.motion.windowID);
+            if (!host) break;
+            post_intui_message(host->window, IDCMP_MOUSEMOVE, IECODE_NOBUTTON, qualifier_now(),
+                               static_cast<WORD>(event.motion.x), static_cast<WORD>(event.motion.y));
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            HostWindow* host = host_by_id(event.button.windowID);
+            if (!host) break;
+            bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            UWORD code;
+            if (event.button.button == SDL_BUTTON_LEFT)
+                code = down ? SELECTDOWN : SELECTUP;
+            else if (event.button.button == SDL_BUTTON_RIGHT)
+                code = down ? MENUDOWN : MENUUP;
+            else
+                break;
+            post_intui_message(host->window, IDCMP_MOUSEBUTTONS, code, qualifier_now(),
+                               static_cast<WORD>(event.button.x), static_cast<WORD>(event.button.y));
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            HostWindow* host = host_by_id(event.wheel.windowID);
+            if (!host || event.wheel.y == 0) break;
+            int y = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            // Away from the user scrolls up: a negative WheelY.
+            IntuiWheelData wheel{1, 0, static_cast<WORD>(event.wheel.x), static_cast<WORD>(-y)};
+            post_intui_message(host->window, IDCMP_EXTENDEDMOUSE, IMSGCODE_INTUIWHEELDATA, qualifier_now(),
+                               host->window->MouseX, host->window->MouseY, &wheel);
+            break;
+        }
+        default: break;
+    }
+}
+
+void post_ticks() {
+    std::uint64_t now = TimerNowNs();
+    for (HostWindow* host : g_hosts) {
+        if (!host->active) continue;
+        if (now - host->last_tick_ns < 100000000ull) continue;
+        host->last_tick_ns = now;
+        post_intui_message(host->window, IDCMP_INTUITICKS, 0, 0, host->window->MouseX, host->window->MouseY);
+    }
+}
+
+void pump() {
+    if (!g_sdl_ready || std::this_thread::get_id() != g_main_thread) return;
+    if (g_signal_close.load() && !g_signal_close_posted) {
+        g_signal_close_posted = true;
+        close_everything_requested();
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle_event(event);
+    post_ticks();
+    free_replied_messages();
+}
+
+bool is_window_port(MsgPort* port) {
+    for (HostWindow* host : g_hosts)
+        if (host->window->UserPort == port) return true;
+    return false;
+}
+
+// WaitPort on a window's port: sleep in the host's event wait, waking for
+// ticks and signals.
+bool wait_hook(MsgPort* port) {
+    if (!g_sdl_ready || std::this_thread::get_id() != g_main_thread || !is_window_port(port)) return false;
+    pump();
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, 10)) handle_event(event);
+    pump();
+    return true;
+}
+
+struct HookInstaller {
+    HookInstaller() {
+        g_exec_wait_hook = wait_hook;
+        g_dos_delay_hook = pump;
+    }
+} g_hook_installer;
+
+}  // namespace
+
+void PumpHostEvents() {
+    if (g_signal_close.load()) set_close_requested();
+    pump();
+}
+
+int HostRefreshRate() {
+    if (g_refresh_rate >= 0) return g_refresh_rate;
+    if (!g_sdl_ready) return 0;
+    int display = g_hosts.empty() ? 0 : SDL_GetWindowDisplayIndex(g_hosts.front()->sdl);
+    SDL_DisplayMode mode;
+    int rate = 0;
+    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0) rate = mode.refresh_rate;
+    if (!g_hosts.empty()) g_refresh_rate = rate;  // read once the display is known
+    return rate;
+}
+
+void host_desktop_size(int* width, int* height) {
+    *width = *height = 0;
+    if (!ensure_sdl()) return;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return;
+    *width = mode.w;
+    *height = mode.h;
+}
+
+bool host_open_screen(Screen*) { return ensure_sdl(); }
+void host_close_screen(Screen*) {}
+
+bool host_open_window(Window* window) {
+    if (!ensure_sdl()) return false;
+    auto* host = new HostWindow;
+    host->window = window;
+    bool own_screen = window->WScreen && !window->WScreen->host_public;
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    int x = window->LeftEdge, y = window->TopEdge, w = window->Width, h = window->Height;
+    if (own_screen) {
+        // Our own screen: the whole desktop, the picture scaled inside it.
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        x = y = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    } else if ((window->Flags & WFLG_BORDERLESS) && !(window->Flags & WFLG_DEPTHGADGET)) {
+        flags |= SDL_WINDOW_BORDERLESS;
+    } else {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    host->sdl = SDL_CreateWindow(window->Title ? window->Title : "", x, y, w, h, flags);
+    if (!host->sdl) {
+        delete host;
+        return false;
+    }
+    host->renderer = SDL_CreateRenderer(host->sdl, -1, SDL_RENDERER_ACCELERATED);
+    if (!host->renderer) host->renderer = SDL_CreateRenderer(host->sdl, -1, SDL_RENDERER_SOFTWARE);
+    if (!host->renderer) {
+        SDL_DestroyWindow(host->sdl);
+        delete host;
+        return false;
+    }
+    if (own_screen && window->WScreen->RastPort.BitMap)
+        SDL_RenderSetLogicalSize(host->renderer, window->WScreen->Width, window->WScreen->Height);
+    else
+        SDL_RenderSetLogicalSize(host->renderer, w, h);
+    host->active = (SDL_GetWindowFlags(host->sdl) & SDL_WINDOW_INPUT_FOCUS) != 0 || (window->Flags & WFLG_ACTIVATE);
+    if (window->Flags & WFLG_ACTIVATE) SDL_RaiseWindow(host->sdl);
+    window->host = host;
+    g_hosts.push_back(host);
+    // A black first picture rather than whatever the host had there.
+    show(host, own_screen ? window->WScreen->RastPort.BitMap : window->RPort->BitMap);
+    return true;
+}
+
+void host_close_window(Window* window) {
+    HostWindow* host = host_of(window);
+    if (!host) return;
+    for (auto it = g_hosts.begin(); it != g_hosts.end(); ++it)
+        if (*it == host) {
+            g_hosts.erase(it);
+            break;
+        }
+    if (host->texture) SDL_DestroyTexture(host->texture);
+    SDL_DestroyRenderer(host->renderer);
+    SDL_DestroyWindow(host->sdl);
+    delete host;
+    window->host = nullptr;
+    // Let the host forget the window before anything else opens.
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle_event(event);
+}
+
+void host_present_window(Window* window) {
+    show(host_of(window), window->RPort->BitMap);
+    pump();
+}
+
+void host_present_screen(Screen* screen, BitMap* bitmap) {
+    for (HostWindow* host : g_hosts)
+        if (host->window->WScreen == screen) show(host, bitmap);
+    pump();
+}
+
+void host_move_window(Window* window, int, int) {
+    if (HostWindow* host = host_of(window)) SDL_SetWindowPosition(host->sdl, window->LeftEdge, window->TopEdge);
+}

@@ -1,0 +1,4 @@
+// The program entry of mag.
+#include "startup/startup.h"
+
+int main() { return mag::mag_main(); }

@@ -1,0 +1,70 @@
+// The spine of the reader: start-up stages, the interaction and the one
+// common shutdown that every way out goes through.
+#include "display/display.h"
+#include "display/present.h"
+#include "platform/dos/dos.h"
+#include "platform/exec/exec.h"
+#include "startup/options.h"
+#include "startup/settings.h"
+#include "startup/shutdown.h"
+#include "startup/startup.h"
+
+namespace mag {
+
+float alp_val = 0.0f;
+Library* PtPlayBase = nullptr;
+
+namespace {
+
+bool music_enabled() { return ahi || ahi_music_only; }
+
+// Stage 3: the module library.
+int open_module_library() {
+    Printf("open ptplay.library (ahi) ...");
+    PtPlayBase = OpenLibrary("libs:ptplay.library", 0);
+    if (!PtPlayBase) {
+        PutStr("Error opening libs:ptplay.library");
+        return 0;
+    }
+    PutStr("ok!");
+    return 1;
+}
+
+// Stage 12 until the section state machine exists: wait for input and
+// leave on a close request.
+void interaction() {
+    for (;;) {
+        WaitPort(window->UserPort);
+        while (Message* message = GetMsg(window->UserPort)) {
+            auto* intui = reinterpret_cast<IntuiMessage*>(message);
+            bool close = intui->Class == IDCMP_CLOSEWINDOW;
+            ReplyMsg(message);
+            if (close) return;
+        }
+        if (CloseRequested()) return;
+    }
+}
+
+// The start-up stages; 0 as soon as one fails (it has printed why).
+int start_up() {
+    check_options();
+    if (!window_mode && !fullscreen_mode) return 0;  // the options window failed
+    alp_val = 0.99f;
+    if (music_enabled() && !open_module_library()) return 0;
+    if (CloseRequested()) return 0;
+    if (!open_display()) return 0;
+    set_drawing_state();
+    for (int tick = 0; tick < 10; ++tick) Delay(1);
+    if (CloseRequested()) return 0;
+    return 1;
+}
+
+}  // namespace
+
+int mag_main() {
+    if (start_up()) interaction();
+    shut_down();
+    return 0;
+}
+
+}  // namespace mag

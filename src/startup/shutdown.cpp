@@ -1,0 +1,26 @@
+// The common shutdown.
+#include "startup/shutdown.h"
+
+#include "display/display.h"
+#include "platform/dos/dos.h"
+#include "startup/options.h"
+#include "startup/settings.h"
+
+namespace mag {
+
+void shut_down() {
+    PutStr("Closing down...");
+    if ((ahi || ahi_music_only || ahi_fx_only) && PtPlayBase) {
+        CloseLibrary(PtPlayBase);
+        PtPlayBase = nullptr;
+    }
+    release_display();
+    if (Warp3DBase) {
+        CloseLibrary(Warp3DBase);
+        Warp3DBase = nullptr;
+    }
+    // Effect processes end by themselves once their sample has played.
+    WaitForAllProcesses();
+}
+
+}  // namespace mag
