@@ -1,0 +1,89 @@
+# Shared helpers of the end-to-end tests: a private X display, the reader in
+# a real window, keys and mouse through xdotool, screenshots.
+# Usage: source lib.sh; e2e_start_x; e2e_start_mag BUILD_DIR; ...; e2e_finish
+
+E2E_TMP="$(mktemp -d /tmp/mag-e2e.XXXXXX)"
+E2E_XPID=""
+E2E_MAGPID=""
+E2E_OUT="$E2E_TMP/mag.out"
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  if [ -f "$E2E_OUT" ]; then echo "--- reader output:" >&2; cat "$E2E_OUT" >&2; fi
+  e2e_cleanup
+  exit 1
+}
+
+e2e_cleanup() {
+  if [ -n "$E2E_MAGPID" ] && kill -0 "$E2E_MAGPID" 2>/dev/null; then kill -KILL "$E2E_MAGPID" 2>/dev/null || true; fi
+  if [ -n "$E2E_XPID" ]; then kill "$E2E_XPID" 2>/dev/null || true; wait "$E2E_XPID" 2>/dev/null || true; fi
+  rm -rf "$E2E_TMP"
+}
+
+# Starts Xvfb on a free display number and exports DISPLAY.
+e2e_start_x() {
+  local n
+  for n in $(seq 90 140); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+      E2E_XPID=$!
+      export DISPLAY=":$n"
+      local i
+      for i in $(seq 1 50); do
+        if xdpyinfo >/dev/null 2>&1; then return 0; fi
+        if ! kill -0 "$E2E_XPID" 2>/dev/null; then break; fi
+        sleep 0.1
+      done
+      kill "$E2E_XPID" 2>/dev/null || true
+    fi
+  done
+  e2e_fail "no X display could be started"
+}
+
+# Starts the reader (path to the executable) with the dummy audio driver.
+e2e_start_mag() {
+  SDL_AUDIODRIVER=dummy "$1" >"$E2E_OUT" 2>&1 &
+  E2E_MAGPID=$!
+}
+
+# Waits until a window of that title exists; prints its id.
+e2e_wait_window() {
+  local title="$1" i id
+  for i in $(seq 1 200); do
+    id=$(xdotool search --name "^${title}\$" 2>/dev/null | head -1 || true)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    if ! kill -0 "$E2E_MAGPID" 2>/dev/null; then return 1; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits until the reader's output holds a line matching the pattern.
+e2e_wait_output() {
+  local pattern="$1" limit="${2:-30}" i
+  for i in $(seq 1 $((limit * 10))); do
+    if grep -q -- "$pattern" "$E2E_OUT" 2>/dev/null; then return 0; fi
+    if ! kill -0 "$E2E_MAGPID" 2>/dev/null; then grep -q -- "$pattern" "$E2E_OUT" 2>/dev/null; return $?; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits for the reader to end and sets E2E_STATUS to its exit status.
+# (Not to be called in a subshell: only this shell can wait for the reader.)
+E2E_STATUS=""
+e2e_wait_exit() {
+  local limit="${1:-20}" i
+  for i in $(seq 1 $((limit * 10))); do
+    if ! kill -0 "$E2E_MAGPID" 2>/dev/null; then
+      wait "$E2E_MAGPID"; E2E_STATUS=$?; E2E_MAGPID=""; return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Saves a screenshot of the whole display as PNG.
+e2e_screenshot() {
+  xwd -root -silent > "$E2E_TMP/shot.xwd" && /usr/bin/convert "xwd:$E2E_TMP/shot.xwd" "$1"
+}

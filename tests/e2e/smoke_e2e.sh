@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The reader opens its window under a real X server, takes a key, and shuts
+# down cleanly on a close request.
+set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/lib.sh"
+mag="$1"
+
+e2e_start_x
+e2e_start_mag "$mag"
+e2e_wait_output "create Warp3D context success!" 20 || e2e_fail "no drawing context"
+wid=$(e2e_wait_window "Talmora #2") || e2e_fail "the reader's window did not open"
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+xdotool key space || e2e_fail "xdotool could not send a key"
+sleep 0.5
+kill -0 "$E2E_MAGPID" 2>/dev/null || e2e_fail "the reader ended after a key"
+kill -TERM "$E2E_MAGPID"
+e2e_wait_exit 30 || e2e_fail "the reader did not end on a close request"
+[ "$E2E_STATUS" = "0" ] || e2e_fail "exit status $E2E_STATUS"
+grep -q "^Closing down...$" "$E2E_OUT" || e2e_fail "no shutdown line"
+echo "smoke: ok"
+e2e_cleanup
