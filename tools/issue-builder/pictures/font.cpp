@@ -137,6 +137,11 @@ std::vector<std::uint8_t> make_font() {
         }
         if (g.right < g.left) continue;
         if (!placed) throw BuildError{"glyph " + std::to_string(b) + " does not fit its cell"};
+        // Thin marks (a grave accent, a dot) may render with no fully covered
+        // pixel; strengthen them so that every glyph has lit texels.
+        const std::uint8_t peak = *std::max_element(g.coverage.begin(), g.coverage.end());
+        if (peak < 150)
+            for (std::uint8_t& v : g.coverage) v = static_cast<std::uint8_t>(std::min(255, v * 150 / peak));
         const int ink = g.right - g.left + 1;
         const int shift = (room - ink) / 2;  // centre the ink in its room
         const int n = static_cast<int>(b) - 32;
