@@ -162,27 +162,41 @@ constexpr ULONG W3D_ONE_MINUS_DST_ALPHA = 10;
 W3D_Driver** W3D_GetDrivers();
 extern const char* const W3D_HOST_DRIVER_NAME;
 
-// Offers a display mode within the limits; INVALID_ID (all bits set) when
-// none fits. The host offers one 640x480 mode of depth 32.
+// Offers a display mode within the limits (W3D_SMR_MIN/MAXWIDTH, HEIGHT,
+// DEPTH; an absent limit does not restrict); INVALID_ID (all bits set) when
+// none fits. The host offers one 640x480 mode of depth 32, W3D_HOST_MODE_ID.
+// Other tags are ignored.
 ULONG W3D_RequestModeTags(std::initializer_list<TagItem> tags);
+constexpr ULONG W3D_HOST_MODE_ID = 0x50021000u;
 
 // --- contexts ----------------------------------------------------------------
 
-// A context drawing into W3D_CC_BITMAP; *error gets W3D_SUCCESS or a code
-// (W3D_ILLEGALBITMAP for a missing bitmap, W3D_ILLEGALINPUT for a bad tag
-// value, W3D_NOMEMORY). Starts with every state off except W3D_AUTOTEXMANAGEMENT
-// and with the scissor and draw region covering the whole bitmap.
+// A context drawing into W3D_CC_BITMAP; *error (error may be null) gets
+// W3D_SUCCESS or a code: W3D_ILLEGALBITMAP for a missing or empty bitmap,
+// W3D_ILLEGALINPUT for a bad tag value (W3D_CC_DRIVERTYPE outside 1..3,
+// W3D_CC_MODEID other than W3D_HOST_MODE_ID), W3D_NODRIVER when there is no
+// driver, W3D_NOMEMORY. Starts with every state off except
+// W3D_AUTOTEXMANAGEMENT, blend mode W3D_ONE / W3D_ZERO, and the scissor and
+// draw region covering the whole bitmap. W3D_CC_YOFFSET moves the draw region
+// down the bitmap by that many rows.
 W3D_Context* W3D_CreateContextTags(ULONG* error, std::initializer_list<TagItem> tags);
 void W3D_DestroyContext(W3D_Context* context);
 
+// action W3D_ENABLE or W3D_DISABLE (else W3D_ILLEGALINPUT). Every state is
+// kept; drawing obeys W3D_TEXMAPPING, W3D_GOURAUD (off: each triangle takes
+// the colour of its last vertex), W3D_BLENDING and W3D_SCISSOR.
 ULONG W3D_SetState(W3D_Context* context, ULONG state, ULONG action);
+// W3D_ENABLE when every bit of state is on, else W3D_DISABLE.
 ULONG W3D_GetState(W3D_Context* context, ULONG state);
+// Factors W3D_ZERO .. W3D_ONE_MINUS_DST_ALPHA (else W3D_ILLEGALINPUT, mode
+// unchanged). The target has no alpha channel: its alpha counts as 1.
 ULONG W3D_SetBlendMode(W3D_Context* context, ULONG src, ULONG dst);
-// Fills the whole draw region with colour *color (0x00RRGGBB), ignoring the
+// Fills the whole draw region with colour color (0x00RRGGBB), ignoring the
 // scissor.
 ULONG W3D_ClearDrawRegion(W3D_Context* context, ULONG color);
 ULONG W3D_SetScissor(W3D_Context* context, const W3D_Scissor* scissor);
-// Makes bitmap the target; the scissor becomes *scissor.
+// Makes bitmap the target (W3D_ILLEGALBITMAP, nothing changed, for a null or
+// empty bitmap); the scissor becomes *scissor (the whole bitmap when null).
 ULONG W3D_SetDrawRegion(W3D_Context* context, BitMap* bitmap, int yoffset,
                         const W3D_Scissor* scissor);
 ULONG W3D_LockHardware(W3D_Context* context);
@@ -191,13 +205,26 @@ ULONG W3D_FlushFrame(W3D_Context* context);
 ULONG W3D_WaitIdle(W3D_Context* context);
 
 // Draws a strip of vertexcount vertices (4 = one quad) textured with tex when
-// texture mapping is on. W3D_SUCCESS, or W3D_ILLEGALINPUT for a null texture.
+// texture mapping is on. W3D_SUCCESS, or W3D_ILLEGALINPUT for a null texture
+// (texture mapping on), null vertices or fewer than 3 of them.
+//
+// Precision: vertex positions are snapped to 1/256 pixel and texel
+// coordinates to 1/65536 texel; from there coverage and sampling are exact.
+// Colours and alphas are clamped to 0..1 and taken in 1/256 steps
+// (q = round(c * 256)). Per channel, with texel t and target d in 0..255:
+//   s = (t * q + 128) >> 8        (so q = 256, colour 1.0, keeps t)
+//   a = (texel alpha * q_alpha + 128) >> 8
+//   blended = round((s * a + d * (255 - a)) / 255), halves rounded up.
+// Texture mapping off draws the vertex colour as if over a white texel.
 ULONG W3D_DrawTriStrip(W3D_Context* context, W3D_Triangles* triangles);
 
 // --- textures ----------------------------------------------------------------
 
 // A texture over the image: W3D_ATO_IMAGE, W3D_ATO_FORMAT (W3D_A1R5G5B5 or
 // W3D_R5G6B5), W3D_ATO_WIDTH and W3D_ATO_HEIGHT (16..256, powers of two).
+// The image is converted when the texture is made (5 and 6-bit channels
+// widened by repeating their top bits: 31 -> 255, 16 -> 132); later changes
+// to the buffer are not seen. A null context is W3D_ILLEGALINPUT.
 // Null on failure with *error = W3D_ILLEGALINPUT (no image), W3D_UNSUPPORTEDTEXSIZE,
 // W3D_UNSUPPORTEDTEXFMT (W3D_CHUNKY: W3D_NOPALETTE without a palette), or
 // W3D_NOMEMORY. error may be null.

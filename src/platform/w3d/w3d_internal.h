@@ -1,0 +1,89 @@
+// What the rasteriser's files share: the texture and context records, the
+// fixed-point grid and the colour arithmetic both drawing paths must agree on
+// bit for bit.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/w3d/w3d.h"
+
+// A texture after upload: the image widened to 0xAARRGGBB words (AA is 0 or
+// 255), plus, per texel row, the first and last opaque column so that rows of
+// transparent texels (the blank lines of a text texture) cost nothing.
+struct W3D_Texture {
+    int width = 0;
+    int height = 0;
+    ULONG format = 0;
+    bool keyed = false;  // some texels have alpha 0 and must leave the target alone
+    std::unique_ptr<std::uint32_t[]> texels;
+    std::unique_ptr<std::int16_t[]> row_first;  // row_first > row_last: row fully transparent
+    std::unique_ptr<std::int16_t[]> row_last;
+};
+
+struct W3D_Context {
+    BitMap* bitmap = nullptr;
+    LONG yoffset = 0;
+    W3D_Scissor scissor{};
+    ULONG states = 0;
+    ULONG blend_src = W3D_ONE;
+    ULONG blend_dst = W3D_ZERO;
+    int locks = 0;
+    // Scratch space of the quad path, kept to avoid an allocation per quad.
+    std::vector<std::int32_t> column_map;
+    std::vector<std::uint32_t> gathered;
+};
+
+namespace w3d {
+
+// Vertex positions are snapped to 1/kSubPixel pixel, texel coordinates to
+// 1/kSubTexel texel; everything after the snap is exact integer arithmetic,
+// which is what lets the rectangle path match the triangle path exactly.
+constexpr std::int64_t kSubPixel = 256;
+constexpr std::int64_t kSubTexel = 65536;
+// Far beyond any target; keeps every product inside 128-bit integers.
+constexpr double kCoordLimit = 1 << 20;
+
+// A colour or alpha in 0..1 as a multiplier in 0..256 (256 = 1.0 exactly).
+inline int quantise(float c) {
+    if (!(c > 0.0f)) return 0;  // also NaN
+    if (c >= 1.0f) return 256;
+    return static_cast<int>(static_cast<double>(c) * 256.0 + 0.5);
+}
+
+// Texel channel (0..255) times a multiplier (0..256), rounded.
+constexpr std::uint32_t modulate(std::uint32_t t, std::uint32_t q) { return (t * q + 128) >> 8; }
+
+// round(x / 255) for 0 <= x <= 255 * 255, halves up; the form the vector
+// code computes in 16-bit lanes.
+constexpr std::uint32_t div255(std::uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// round(x / 255), halves up, for any x of the blend equation.
+constexpr std::uint32_t div255_exact(std::uint32_t x) { return (2 * x + 255) / 510; }
+
+// How the quad path shades one span: every texel is modulated by q_r, q_g,
+// q_b; with `blend` the result is mixed over the target with `alpha`
+// (the fragment alpha of an opaque texel), else it replaces the target.
+// With `keyed`, texels of alpha 0 leave the target untouched.
+struct SpanShade {
+    std::uint16_t q_r, q_g, q_b;
+    std::uint16_t alpha;
+    bool blend;
+    bool keyed;
+};
+
+// dst[i] = shade(src[i], dst[i]) for i in 0..n-1.
+void shade_span(std::uint32_t* dst, const std::uint32_t* src, int n, const SpanShade& shade);
+
+// Test switches and counters, owned by w3d_soft.cpp.
+extern bool fast_path_enabled;
+extern long fast_path_draws;
+extern long strips_drawn;
+extern long live_textures;
+extern long live_contexts;
+
+}  // namespace w3d

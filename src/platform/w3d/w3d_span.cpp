@@ -1,0 +1,78 @@
+// The inner loop of the quad path: shading one horizontal span of texels into
+// the target. Four pixels at a time in SSE2 (part of every x86-64), one at a
+// time elsewhere and for the tail; both compute the same integers.
+#include <cstdint>
+
+#include "platform/w3d/w3d_internal.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace w3d {
+
+namespace {
+
+// The maths of the vector loop, one pixel: the lanes are 16 bits wide and
+// every intermediate fits (255 * 256 + 128 and 255 * 255 + 128 < 65536).
+inline void shade_one(std::uint32_t* dst, std::uint32_t t, const SpanShade& p) {
+    if (p.keyed && (t >> 24) == 0) return;
+    std::uint32_t r = modulate((t >> 16) & 0xFF, p.q_r);
+    std::uint32_t g = modulate((t >> 8) & 0xFF, p.q_g);
+    std::uint32_t b = modulate(t & 0xFF, p.q_b);
+    if (p.blend) {
+        const std::uint32_t d = *dst;
+        const std::uint32_t a = p.alpha;
+        const std::uint32_t ia = 255 - a;
+        r = div255(r * a + ((d >> 16) & 0xFF) * ia);
+        g = div255(g * a + ((d >> 8) & 0xFF) * ia);
+        b = div255(b * a + (d & 0xFF) * ia);
+    }
+    *dst = (r << 16) | (g << 8) | b;
+}
+
+}  // namespace
+
+void shade_span(std::uint32_t* dst, const std::uint32_t* src, int n, const SpanShade& p) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const auto qb = static_cast<short>(p.q_b);
+    const auto qg = static_cast<short>(p.q_g);
+    const auto qr = static_cast<short>(p.q_r);
+    const __m128i q = _mm_setr_epi16(qb, qg, qr, 0, qb, qg, qr, 0);
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i a = _mm_set1_epi16(static_cast<short>(p.alpha));
+    const __m128i ia = _mm_set1_epi16(static_cast<short>(255 - p.alpha));
+    const __m128i alpha_bits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i rgb_bits = _mm_set1_epi32(0x00FFFFFF);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i hole = zero;
+        if (p.keyed) {
+            hole = _mm_cmpeq_epi32(_mm_and_si128(t, alpha_bits), zero);
+            if (_mm_movemask_epi8(hole) == 0xFFFF) continue;
+        }
+        __m128i lo = _mm_unpacklo_epi8(t, zero);
+        __m128i hi = _mm_unpackhi_epi8(t, zero);
+        lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lo, q), half), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(hi, q), half), 8);
+        __m128i* out_ptr = reinterpret_cast<__m128i*>(dst + i);
+        const __m128i d = (p.blend || p.keyed) ? _mm_loadu_si128(out_ptr) : zero;
+        if (p.blend) {
+            const __m128i dlo = _mm_unpacklo_epi8(d, zero);
+            const __m128i dhi = _mm_unpackhi_epi8(d, zero);
+            lo = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(lo, a), _mm_mullo_epi16(dlo, ia)), half);
+            hi = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(hi, a), _mm_mullo_epi16(dhi, ia)), half);
+            lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+            hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+        }
+        __m128i out = _mm_and_si128(_mm_packus_epi16(lo, hi), rgb_bits);
+        if (p.keyed) out = _mm_or_si128(_mm_and_si128(hole, d), _mm_andnot_si128(hole, out));
+        _mm_storeu_si128(out_ptr, out);
+    }
+#endif
+    for (; i < n; ++i) shade_one(dst + i, src[i], p);
+}
+
+}  // namespace w3d
