@@ -343,7 +343,7 @@ TEST_F(RasterTest, QuadsBeyondTheRightEdgeAreCut) {
 
 struct PathCase {
     const char* name;
-    int texture;  // 0: 256x256 coordinates, 1: 64x32 with holes, 2: 16x16 coordinates
+    int texture;  // 0: 256x256 coordinates, 1: 64x32 with holes, 2: 16x16 coordinates, 3: one lit texel
     Quad quad;
 };
 
@@ -363,6 +363,7 @@ const PathCase kPaths[] = {
     {"fully faded", 0, {0, 0, 64, 64, 0, 0, 64, 64, {0.99f, 0.99f, 0.99f, 0}}},
     {"black tint", 0, {0, 0, 64, 64, 0, 0, 64, 64, {0, 0, 0, 0.99f}}},
     {"narrower than a pixel", 0, {5.2f, 5, 5.4f, 60, 0, 0, 1, 1, {1, 1, 1, 1}}},
+    {"a row with one lit texel", 3, {0, 0, 64, 64, 0, 0, 16, 16, {1, 1, 1, 0.99f}}},
 };
 
 Image holes_image() {
@@ -388,8 +389,10 @@ void fill_noise(Target& target) {
 }
 
 TEST_F(RasterTest, RectanglePathDrawsExactlyWhatTheTrianglePathDraws) {
-    const Image images[3] = {coordinate_image(256, 256), holes_image(), coordinate_image(16, 16)};
-    const ULONG formats[3] = {W3D_R5G6B5, W3D_A1R5G5B5, W3D_R5G6B5};
+    Image lit(16, 16, 0x7FFF);
+    lit.set(5, 7, 0xFFFF);
+    const Image images[4] = {coordinate_image(256, 256), holes_image(), coordinate_image(16, 16), lit};
+    const ULONG formats[4] = {W3D_R5G6B5, W3D_A1R5G5B5, W3D_R5G6B5, W3D_A1R5G5B5};
     for (const PathCase& c : kPaths) {
         for (bool blending : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (blending ? ", blending" : ", replacing"));
