@@ -30,7 +30,7 @@ void intro_clip(Image& img) {
     plasma(img, 0, 0, kW, kH, 0.05f, 0.9f,
            {{0.0f, rgb(0x101860)}, {0.3f, rgb(0x5020A0)}, {0.6f, rgb(0x2080D0)}, {1.0f, rgb(0x101860)}}, 0.7f);
     starfield(img, 0, 0, kW, kH, 90, 0x1A7u);
-    chrome_text(img, kBold, 96, 14, 150, "#2", gold_stops(), 4);
+    chrome_text(img, kBold, 80, (kW - measure_text(kBold, 80, "#2")) / 2, 150, "#2", gold_stops(), 4);
     label(img, "WELCOME", chrome_stops(), 210);
     caption(img, "the introduction", 232);
     for (int k = 0; k < 5; ++k) copper_bar(img, 0, 250 + k * 9, kW, 7, rgb(0x4060FF + k * 0x200000), 0.8f);

@@ -45,15 +45,24 @@ Image make_options_background() {
     plasma(img, 0, 0, 512, 256, 0.04f, 2.6f,
            {{0.0f, rgb(0x201040)}, {0.5f, rgb(0x603010)}, {1.0f, rgb(0x201040)}}, 0.5f);
     starfield(img, 0, 30, 190, 212, 80, 0x0B7u);
-    // Left: a vertical chrome word and a few equaliser bars.
-    chrome_text(img, kBold, 26, 22, 72, "MUSIC", gold_stops(), 3);
-    shadow_text(img, "DejaVuSans.ttf", 10, 24, 92, "choose a track:", rgb(0xE0E8FF));
-    shadow_text(img, "DejaVuSans.ttf", 10, 24, 106, "click a line, or", rgb(0xE0E8FF));
-    shadow_text(img, "DejaVuSans.ttf", 10, 24, 120, "keys 1 .. 9 and 0", rgb(0xE0E8FF));
-    for (int k = 0; k < 12; ++k) {
-        const int h = 12 + static_cast<int>(40 * (0.5f + 0.5f * std::sin(k * 0.9f)));
-        vertical_gradient(img, 22 + k * 13, 232 - h, 10, h, {{0.0f, rgb(0xFFE040)}, {1.0f, rgb(0xC02040)}});
-    }
+    // Left: the page's title and a loudspeaker.
+    chrome_text(img, kBold, 24, 20, 70, "TRACKS", gold_stops(), 3);
+    shadow_text(img, "DejaVuSans.ttf", 10, 22, 90, "click a line, or use", rgb(0xE0E8FF));
+    shadow_text(img, "DejaVuSans.ttf", 10, 22, 104, "the keys 1 .. 9 and 0", rgb(0xE0E8FF));
+    const int cx = 96, cy = 176;
+    for (int r = -62; r <= 62; ++r)
+        for (int c = -62; c <= 62; ++c) {
+            const float d = std::sqrt(static_cast<float>(r * r + c * c));
+            if (d > 58.0f) continue;
+            Rgba p;
+            if (d > 52.0f)
+                p = mix(rgb(0x8090C0), rgb(0x202840), (r + 58) / 116.0f);  // rim
+            else if (d > 18.0f)
+                p = scale(rgb(0x1A1A2A), 0.8f + 0.4f * std::sin(d * 0.9f) * 0.5f);  // cone with ridges
+            else
+                p = mix(rgb(0xFFE8A0), rgb(0x804010), (r + 18) / 36.0f);  // dust cap
+            img.blend_pixel(cx + c, cy + r, p);
+        }
     // Dark glass behind the ten track lines.
     for (int r = 31; r < 241; ++r)
         for (int c = 194; c < 459; ++c) img.at(c, r) = mix(scale(img.at(c, r), 0.25f), rgb(0x060A20), 0.45f);
