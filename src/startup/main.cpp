@@ -1,9 +1,12 @@
 // The spine of the reader: start-up stages, the interaction and the one
 // common shutdown that every way out goes through.
+#include "assets/stages.h"
 #include "display/display.h"
 #include "display/present.h"
 #include "platform/dos/dos.h"
 #include "platform/exec/exec.h"
+#include "screens/logo.h"
+#include "screens/navigation.h"
 #include "startup/options.h"
 #include "startup/settings.h"
 #include "startup/shutdown.h"
@@ -45,18 +48,28 @@ void interaction() {
     }
 }
 
+// Stage 11: logo, navigation picture, then the introduction text.
+int introduction() {
+    logo_sequence();
+    navigation_fade_in();
+    W3D_SetScissor(context, &s);
+    return !CloseRequested();
+}
+
 // The start-up stages; 0 as soon as one fails (it has printed why).
 int start_up() {
     check_options();
     if (!window_mode && !fullscreen_mode) return 0;  // the options window failed
     alp_val = 0.99f;
     if (music_enabled() && !open_module_library()) return 0;
+    if (!cut_all_pictures()) return 0;
     if (CloseRequested()) return 0;
     if (!open_display()) return 0;
+    if (!upload_all_pictures(nullptr, nullptr)) return 0;
     set_drawing_state();
     for (int tick = 0; tick < 10; ++tick) Delay(1);
     if (CloseRequested()) return 0;
-    return 1;
+    return introduction();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The common shutdown.
 #include "startup/shutdown.h"
 
+#include "assets/pictures.h"
 #include "display/display.h"
 #include "platform/dos/dos.h"
 #include "startup/options.h"
@@ -10,6 +11,8 @@ namespace mag {
 
 void shut_down() {
     PutStr("Closing down...");
+    free_pictures_up_to_cursor();
+    free_pressed_buttons();
     if ((ahi || ahi_music_only || ahi_fx_only) && PtPlayBase) {
         CloseLibrary(PtPlayBase);
         PtPlayBase = nullptr;

@@ -298,9 +298,16 @@ bool host_open_window(Window* window) {
     Uint32 flags = SDL_WINDOW_SHOWN;
     int x = window->LeftEdge, y = window->TopEdge, w = window->Width, h = window->Height;
     if (own_screen) {
-        // Our own screen: the whole desktop, the picture scaled inside it.
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        x = y = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+        // Our own screen: a borderless window over the whole desktop, the
+        // picture scaled inside it. The host's video mode is left alone.
+        flags |= SDL_WINDOW_BORDERLESS;
+        int desktop_w = 0, desktop_h = 0;
+        host_desktop_size(&desktop_w, &desktop_h);
+        x = y = 0;
+        if (desktop_w > 0 && desktop_h > 0) {
+            w = desktop_w;
+            h = desktop_h;
+        }
     } else if ((window->Flags & WFLG_BORDERLESS) && !(window->Flags & WFLG_DEPTHGADGET)) {
         flags |= SDL_WINDOW_BORDERLESS;
     } else {
