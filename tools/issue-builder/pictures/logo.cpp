@@ -68,7 +68,7 @@ Image make_options_window() {
     vertical_gradient(img, 0, 0, 290, 220, {{0.0f, rgb(0x1A2450)}, {0.6f, rgb(0x0C1232)}, {1.0f, rgb(0x060818)}});
     vertical_gradient(img, 0, 0, 290, 22, {{0.0f, rgb(0x2A3A80)}, {1.0f, rgb(0x0A1030)}});
     chrome_text(img, kBold, 14, 8, 17, "TALMORA", chrome_stops(), 1);
-    chrome_text(img, kBold, 14, 86, 17, "#2", gold_stops(), 1);
+    chrome_text(img, kBold, 14, 8 + measure_text(kBold, 14, "TALMORA ") + 2, 17, "#2", gold_stops(), 1);
     shadow_text(img, "DejaVuSans.ttf", 10, 190, 16, "options", rgb(0xC0D0FF));
     img.fill_rect(0, 22, 290, 1, rgb(0x60C0FF));
     img.fill_rect(4, 24, 282, 130, rgb(0x0A0F2A));

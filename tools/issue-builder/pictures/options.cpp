@@ -2,6 +2,7 @@
 // rows 204..415 from column 181, so picture columns 0..458; the track lines
 // lie over picture columns 199..454 and rows 36..235. A track picture shows
 // its columns 0..424 and rows 0..159 at (196, 44).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -98,11 +99,17 @@ Image make_track_picture(int index) {
     // Darken the left half so the title reads.
     for (int r = 0; r < h; ++r)
         for (int c = 0; c < w; ++c) img.at(c, r) = scale(img.at(c, r), 0.45f + 0.55f * c / w);
+    // Dark glass behind the words, so they read on the lightest pattern too.
+    int size = 34;
+    while (measure_text(kBold, size, kTracks[index].title) > w - 40) --size;
+    const int glass = std::min(w - 8, std::max(measure_text(kBold, size, kTracks[index].title),
+                                               measure_text("DejaVuSans.ttf", 11, kTracks[index].mood)) + 28);
+    for (int r = 12; r < 124; ++r)
+        for (int c = 6; c < 6 + glass; ++c) img.at(c, r) = mix(img.at(c, r), rgb(0x060A20), 0.55f);
+    bevel(img, 6, 12, glass, 112, 1, true, 0.8f);
     char number[32];
     std::snprintf(number, sizeof number, "TRACK %02d", index + 1);
     shadow_text(img, kBold, 12, 16, 30, number, rgb(0xFFD060));
-    int size = 34;
-    while (measure_text(kBold, size, kTracks[index].title) > w - 40) --size;
     chrome_text(img, kBold, size, 16, 84, kTracks[index].title, chrome_stops(), 3);
     shadow_text(img, "DejaVuSans.ttf", 11, 18, 112, kTracks[index].mood, rgb(0xE8ECFF));
     copper_bar(img, 0, 146, w, 10, l.copper, 0.9f);
