@@ -1,0 +1,80 @@
+#include "reader/bar.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "display/display.h"
+#include "platform/dos/dos.h"
+#include "reader/faded_quad.h"
+#include "reader/scroll.h"
+#include "text/layout.h"
+
+namespace mag {
+
+UWORD* bar_buffer = nullptr;
+W3D_Texture* bar_tex = nullptr;
+
+namespace {
+
+constexpr LONG BAR_PICTURE_BYTES = 512;
+constexpr LONG TRACK_ROWS = 370;
+constexpr LONG PICTURE_ROWS = 16;
+constexpr float BAR_WIDTH = 11.0f;
+
+}  // namespace
+
+int made_a_bar() {
+    free_bar();
+    bar_buffer = static_cast<UWORD*>(std::calloc(1, BAR_PICTURE_BYTES));
+    if (bar_buffer == nullptr) {
+        PutStr("sorry, can't malloc for bar");
+        return 0;
+    }
+    std::FILE* file = OpenFile("PROGDIR:data/full_picts/bar.raw", "rb");
+    if (file == nullptr) {
+        PutStr("can't open file bar.raw");
+        free_bar();
+        return 0;
+    }
+    std::fread(bar_buffer, 1, BAR_PICTURE_BYTES, file);
+    std::fclose(file);
+    ULONG code = W3D_SUCCESS;
+    bar_tex = W3D_AllocTexObj(context, &code,
+                              {{W3D_ATO_IMAGE, bar_buffer},
+                               {W3D_ATO_FORMAT, W3D_R5G6B5},
+                               {W3D_ATO_WIDTH, 16},
+                               {W3D_ATO_HEIGHT, 16}});
+    if (bar_tex == nullptr) {
+        free_bar();
+        return 0;
+    }
+    return 1;
+}
+
+LONG bar_height() {
+    const LONG pages = std::max<LONG>((cnt_save * 256 - 306 + TRACK_ROWS) / TRACK_ROWS, 1);
+    const LONG height = (TRACK_ROWS / pages) / PICTURE_ROWS * PICTURE_ROWS;
+    return std::max(height, PICTURE_ROWS);
+}
+
+ULONG draw_a_bar(W3D_Context* context, int x, double top, float alpha) {
+    size_of_bar = bar_height();
+    const float left = static_cast<float>(x);
+    const auto upper = static_cast<float>(top);
+    const auto rows = static_cast<float>(size_of_bar);
+    W3D_LockHardware(context);
+    // Texel rows beyond 16 wrap, so the picture repeats down the bar.
+    draw_faded_quad(context, bar_tex, left, upper, left + BAR_WIDTH, upper + rows, 0, 0, BAR_WIDTH, rows, alpha);
+    W3D_UnLockHardware(context);
+    return W3D_SUCCESS;
+}
+
+void free_bar() {
+    if (bar_tex != nullptr) W3D_FreeTexObj(context, bar_tex);
+    bar_tex = nullptr;
+    std::free(bar_buffer);
+    bar_buffer = nullptr;
+}
+
+}  // namespace mag

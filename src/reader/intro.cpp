@@ -1,0 +1,31 @@
+#include "reader/intro.h"
+
+#include "display/display.h"
+#include "display/present.h"
+#include "input/sections.h"
+#include "reader/pageturn.h"
+#include "reader/scroll.h"
+#include "text/layout.h"
+
+namespace mag {
+
+int show_introduction_text() {
+    W3D_SetState(context, W3D_SCISSOR, W3D_ENABLE);
+    W3D_SetScissor(context, &s);
+    if (render_text("PROGDIR:data/articles/intro.txt") == 0) return 0;
+    y = 50;
+    tx = 0;
+    bar_offset = 0.0f;
+    y_of_bar = 0.0f;
+    arrow_keys_y = 0.71f;
+    page_keys_y = 65.5f;
+    scroll_value = 5.6f;
+    flag_intro_inside = 1;
+    flag_we_are_in_intro = 1;
+    fadeup();
+    flag_article_inside = 1;
+    disable_idcmp_cashing();
+    return 1;
+}
+
+}  // namespace mag

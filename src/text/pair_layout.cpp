@@ -1,0 +1,389 @@
+#include "text/pair_layout.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "platform/dos/dos.h"
+#include "text/font.h"
+#include "text/layout.h"
+#include "text/widths.h"
+
+namespace mag {
+
+namespace {
+
+constexpr int LINES_PER_PAIR = 16;
+constexpr int ROWS_PER_LINE = 16;
+constexpr int ROW_BYTES = 512;         // 256 texels of 2 bytes
+constexpr int LEFT_WIDTH = 256;        // pixels of a line in the left image
+constexpr int RIGHT_WIDTH = 184;       // shown columns of the right image
+constexpr int FULL_RIGHT_BYTES = 384;  // the part of a full picture's row in the right image
+constexpr int FIRST_GLYPH_ROW = 4;     // only cell rows 4..13 are copied
+constexpr int LAST_GLYPH_ROW = 13;
+constexpr int FONT_ROW_BYTES = 512;
+constexpr int FONT_CELL_ROW_BYTES = 16 * FONT_ROW_BYTES;
+constexpr int FONT_CELL_BYTES = 32;
+
+constexpr UBYTE TAB = 0x09;
+constexpr UBYTE LINE_FEED = 0x0A;
+constexpr UBYTE CARRIAGE_RETURN = 0x0D;
+constexpr UBYTE THIN_SPACE = 0x7E;
+constexpr UBYTE END_MARK = 0xA4;
+constexpr UBYTE FULL_TAG = 0xB0;
+constexpr UBYTE LEFT_TAG = 0xB6;
+constexpr UBYTE RIGHT_TAG = 0xBE;
+constexpr UBYTE COLOUR_OFF = 0xE1;
+constexpr UBYTE COLOUR_ON = 0xE5;
+constexpr LONG COLOUR_TAG_TAIL = 8;  // "ddd,ddd," after the tag byte
+
+// Far more lines than 250 pairs hold; keeps every row count inside LONG.
+constexpr LONG MAX_PICTURE_LINES = 1000000;
+
+// The tests a byte goes through, in order. A picture tag hands the byte that
+// follows it to the tests after its own, so a tag byte right after a tag of
+// an earlier kind is still a tag, and one right after a later kind is a glyph.
+enum Test { TEST_FULL, TEST_LEFT, TEST_BESIDE_END, TEST_RIGHT, TEST_REST };
+
+enum class Step { next_byte, finished, failed };
+
+enum class Picture { full, left, right };
+
+// What one article carries from one pair to the next, besides the picture
+// continuation.
+struct Carry {
+    bool waiting = false;  // the byte under the cursor is dispatched first in the next pair
+    int waiting_test = TEST_FULL;
+    bool end_mark_seen = false;
+    int last_line = 0;  // line index at which the last pair finished
+};
+Carry carry;
+
+struct Pair {
+    UBYTE* left;
+    UBYTE* right;
+    int line = 0;
+    int x = 0;
+    bool right_half = false;
+    bool beside = false;  // text runs beside a left picture
+    int pict_first_line = 0;
+    LONG left_pict_height = 0;
+    bool colour = false;
+    UBYTE colour_hi = 0;  // the colour texel's bytes as the images store them
+    UBYTE colour_lo = 0;
+};
+
+void drop_unfinished_picture() {
+    if (fp_clip_name != nullptr) std::fclose(fp_clip_name);
+    fp_clip_name = nullptr;
+    unfinished_full_pict = 0;
+    unfinished_left_pict = 0;
+    unfinished_right_pict = 0;
+    int_height_of_clip = 0;
+}
+
+// Copies cell columns first..last of the cell to column `column` of the
+// image, in line `line`. Callers keep column + width within the image and
+// line below 16; the cell is at most 223, inside the font image.
+void draw_cell_columns(const Pair& pair, UBYTE* image, int column, int cell, int first, int last) {
+    if (image_font == nullptr) return;
+    const auto* font = reinterpret_cast<const UBYTE*>(image_font);
+    const int bytes = (last - first + 1) * 2;
+    const UBYTE* source = font + (cell / 16) * FONT_CELL_ROW_BYTES + (cell % 16) * FONT_CELL_BYTES + first * 2;
+    UBYTE* target = image + pair.line * ROWS_PER_LINE * ROW_BYTES + column * 2;
+    for (int r = FIRST_GLYPH_ROW; r <= LAST_GLYPH_ROW; ++r) {
+        const UBYTE* from = source + r * FONT_ROW_BYTES;
+        UBYTE* to = target + r * ROW_BYTES;
+        if (!pair.colour) {
+            std::memcpy(to, from, static_cast<std::size_t>(bytes));
+            continue;
+        }
+        // Colour mode paints only the glyph's lit texels and keeps what lies
+        // under the rest (a picture, or transparent black).
+        for (int b = 0; b < bytes; b += 2) {
+            if (from[b] == 0xFF) {
+                to[b] = pair.colour_hi;
+                to[b + 1] = pair.colour_lo;
+            }
+        }
+    }
+}
+
+// Places a glyph of the given width. Returns false when it does not fit in
+// this pair: the line break it caused was the pair's last line.
+bool place_glyph(Pair& pair, int width, int cell) {
+    for (;;) {
+        if (!pair.right_half && !pair.beside) {
+            if (pair.x + width <= LEFT_WIDTH) {
+                draw_cell_columns(pair, pair.left, pair.x, cell, 0, width - 1);
+                pair.x += width;
+            } else {
+                // Split at the seam: the glyph's first columns end the left
+                // image, the rest start the right one.
+                const int fit = LEFT_WIDTH - pair.x;
+                if (fit > 0) draw_cell_columns(pair, pair.left, pair.x, cell, 0, fit - 1);
+                draw_cell_columns(pair, pair.right, 0, cell, fit, width - 1);
+                pair.x = pair.x + width - LEFT_WIDTH;
+                pair.right_half = true;
+            }
+            return true;
+        }
+        if (pair.x + width > RIGHT_WIDTH) {
+            pair.line += 1;
+            pair.x = 0;
+            pair.right_half = false;
+            if (pair.line >= LINES_PER_PAIR) return false;
+            continue;
+        }
+        draw_cell_columns(pair, pair.right, pair.x, cell, 0, width - 1);
+        pair.x += width;
+        return true;
+    }
+}
+
+LONG parse_height(const UBYTE* text, LONG length) {
+    LONG i = 0;
+    while (i < length && (text[i] == ' ' || text[i] == TAB)) ++i;
+    bool negative = false;
+    if (i < length && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    LONG value = 0;
+    for (; i < length && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min<LONG>(value * 10 + (text[i] - '0'), MAX_PICTURE_LINES);
+    return negative ? -value : value;
+}
+
+// Reads "tag name tag height tag" with the cursor on the first tag byte and
+// leaves the cursor on the second byte after the last tag byte (at most at
+// the end of the text). False when the text ends inside the tag.
+bool parse_picture_tag(UBYTE tag, std::string& name, LONG& height) {
+    const LONG name_start = j + 1;
+    const auto* name_end = static_cast<const UBYTE*>(
+        std::memchr(text_article + name_start, tag, static_cast<std::size_t>(file_size - name_start)));
+    if (name_end == nullptr) return false;
+    const LONG height_start = static_cast<LONG>(name_end - text_article) + 1;
+    const auto* height_end = static_cast<const UBYTE*>(
+        std::memchr(text_article + height_start, tag, static_cast<std::size_t>(file_size - height_start)));
+    if (height_end == nullptr) return false;
+    name.assign(reinterpret_cast<const char*>(text_article + name_start),
+                reinterpret_cast<const char*>(name_end));
+    height = parse_height(text_article + height_start, static_cast<LONG>(height_end - text_article) - height_start);
+    // The byte after the last tag byte (normally the tag line's line feed)
+    // is skipped unseen.
+    j = std::min<LONG>(static_cast<LONG>(height_end - text_article) + 2, file_size);
+    return true;
+}
+
+bool open_picture(const std::string& name) {
+    // Only one picture can continue into the next pair; a picture that
+    // starts while another is still unfinished ends that one here.
+    drop_unfinished_picture();
+    fp_clip_name = OpenFile(name.c_str(), "rb");
+    if (fp_clip_name == nullptr) {
+        Printf("can't open file %s\n", name.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Reads up to `lines` lines of the open picture into the pair from line
+// `first_line` down, row by row. What does not fit waits in the open file for
+// the next pair. Rows a short file does not have stay as they are. Returns
+// the lines that fitted.
+LONG read_picture_lines(Pair& pair, Picture kind, int first_line, LONG lines) {
+    const LONG fitted = std::min<LONG>(lines, LINES_PER_PAIR - first_line);
+    for (LONG r = 0; r < fitted * ROWS_PER_LINE; ++r) {
+        const LONG row = first_line * ROWS_PER_LINE + r;
+        switch (kind) {
+            case Picture::full:
+                std::fread(pair.left + row * ROW_BYTES, 1, ROW_BYTES, fp_clip_name);
+                std::fread(pair.right + row * ROW_BYTES, 1, FULL_RIGHT_BYTES, fp_clip_name);
+                break;
+            case Picture::left:
+                std::fread(pair.left + row * ROW_BYTES, 1, ROW_BYTES, fp_clip_name);
+                break;
+            case Picture::right:
+                std::fread(pair.right + row * ROW_BYTES, 1, ROW_BYTES, fp_clip_name);
+                break;
+        }
+    }
+    if (fitted < lines) {
+        int_height_of_clip = lines - fitted;
+        (kind == Picture::full ? unfinished_full_pict
+                               : kind == Picture::left ? unfinished_left_pict : unfinished_right_pict) = 1;
+    } else {
+        drop_unfinished_picture();
+    }
+    return fitted;
+}
+
+// The byte at the cursor has ended the pair; it is dispatched first in the
+// next one.
+Step finish_waiting(int test) {
+    carry.waiting = true;
+    carry.waiting_test = test;
+    return Step::finished;
+}
+
+Step text_ends_in_tag() {
+    j = file_size;
+    return Step::finished;
+}
+
+// Dispatches the byte under the cursor from the given test on.
+Step dispatch(Pair& pair, int test) {
+    for (;;) {
+        if (j >= file_size) return Step::finished;
+        const UBYTE b = text_article[j];
+        std::string name;
+        LONG height = 0;
+        if (test <= TEST_FULL && b == FULL_TAG) {
+            if (!parse_picture_tag(FULL_TAG, name, height)) return text_ends_in_tag();
+            height = std::clamp<LONG>(height, 1, LINES_PER_PAIR);
+            if (!open_picture(name)) return Step::failed;
+            const LONG fitted = read_picture_lines(pair, Picture::full, pair.line, height);
+            pair.line += static_cast<int>(fitted);
+            if (unfinished_full_pict != 0 || pair.line >= LINES_PER_PAIR) {
+                pair.line = LINES_PER_PAIR;
+                return finish_waiting(TEST_FULL);
+            }
+            test = TEST_LEFT;
+            continue;
+        }
+        if (test <= TEST_LEFT && b == LEFT_TAG) {
+            if (!parse_picture_tag(LEFT_TAG, name, height)) return text_ends_in_tag();
+            height = std::clamp<LONG>(height, 0, LINES_PER_PAIR);
+            if (!open_picture(name)) return Step::failed;
+            pair.pict_first_line = pair.line;
+            pair.left_pict_height = height;
+            read_picture_lines(pair, Picture::left, pair.line, height);
+            pair.beside = true;
+            pair.right_half = true;
+            test = TEST_BESIDE_END;
+            continue;
+        }
+        if (test <= TEST_BESIDE_END && pair.beside && unfinished_left_pict == 0 &&
+            pair.line >= pair.pict_first_line + pair.left_pict_height) {
+            pair.beside = false;
+        }
+        if (test <= TEST_RIGHT && b == RIGHT_TAG) {
+            if (!parse_picture_tag(RIGHT_TAG, name, height)) return text_ends_in_tag();
+            height = std::max<LONG>(height, 0);
+            if (!open_picture(name)) return Step::failed;
+            read_picture_lines(pair, Picture::right, pair.line, height);
+            test = TEST_REST;
+            continue;
+        }
+        break;
+    }
+
+    const UBYTE b = text_article[j];
+    int width = glyph_widths[b];
+    int cell = b - 32;
+    switch (b) {
+        case END_MARK:
+            last_tex_count = LINES_PER_PAIR - pair.line;
+            carry.end_mark_seen = true;
+            return Step::finished;
+        case LINE_FEED:
+            pair.line += 1;
+            pair.x = 0;
+            pair.right_half = pair.beside;
+            return pair.line >= LINES_PER_PAIR ? Step::finished : Step::next_byte;
+        case COLOUR_ON: {
+            if (j + COLOUR_TAG_TAIL >= file_size) return text_ends_in_tag();
+            // Each number is read from its three places: its leading digits,
+            // at most 255. A bad digit never shifts the text after the tag.
+            auto number = [](const UBYTE* digits) {
+                int value = 0;
+                for (int k = 0; k < 3 && digits[k] >= '0' && digits[k] <= '9'; ++k) value = value * 10 + (digits[k] - '0');
+                return static_cast<UBYTE>(std::min(value, 255));
+            };
+            pair.colour_lo = number(text_article + j + 1);
+            pair.colour_hi = number(text_article + j + 5);
+            pair.colour = true;
+            j += COLOUR_TAG_TAIL;
+            return Step::next_byte;
+        }
+        case COLOUR_OFF:
+            pair.colour = false;
+            return Step::next_byte;
+        case CARRIAGE_RETURN:
+            return Step::next_byte;
+        case THIN_SPACE:
+        case TAB:
+            cell = 0;
+            break;
+        default:
+            // The other control bytes have no cell in the font: they are
+            // skipped like a carriage return.
+            if (b < 0x20) return Step::next_byte;
+            break;
+    }
+    if (!place_glyph(pair, width, cell)) return finish_waiting(test);
+    return Step::next_byte;
+}
+
+}  // namespace
+
+void begin_article_layout() {
+    drop_unfinished_picture();
+    carry = Carry{};
+}
+
+int lay_out_pair(UBYTE* left, UBYTE* right) {
+    Pair pair{left, right};
+
+    // Pictures left unfinished by the previous pair go on at its top.
+    if (unfinished_full_pict != 0) {
+        unfinished_full_pict = 0;
+        pair.line = static_cast<int>(read_picture_lines(pair, Picture::full, 0, int_height_of_clip));
+        if (unfinished_full_pict != 0 || pair.line >= LINES_PER_PAIR) {
+            carry.last_line = LINES_PER_PAIR;
+            return 1;
+        }
+    }
+    if (unfinished_left_pict != 0) {
+        unfinished_left_pict = 0;
+        const LONG rest = int_height_of_clip;
+        read_picture_lines(pair, Picture::left, 0, rest);
+        pair.beside = true;
+        pair.pict_first_line = 0;
+        pair.left_pict_height = rest;
+    }
+    if (unfinished_right_pict != 0) {
+        unfinished_right_pict = 0;
+        read_picture_lines(pair, Picture::right, 0, int_height_of_clip);
+    }
+
+    int test = TEST_FULL;
+    bool advance = true;
+    if (carry.waiting) {
+        carry.waiting = false;
+        test = carry.waiting_test;
+        advance = false;
+    }
+    while (pair.line < LINES_PER_PAIR) {
+        if (advance) {
+            ++j;
+            test = TEST_FULL;
+        }
+        advance = true;
+        const Step step = dispatch(pair, test);
+        if (step == Step::failed) return 0;
+        if (step == Step::finished) break;
+    }
+    carry.last_line = pair.line;
+    return 1;
+}
+
+void end_article_layout() {
+    drop_unfinished_picture();
+    // The scroll limit counts the empty pair that follows an end mark; a text
+    // without one has no such pair, hence the count one pair (16 lines) lower.
+    if (!carry.end_mark_seen) last_tex_count = -carry.last_line;
+}
+
+}  // namespace mag

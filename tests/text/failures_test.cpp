@@ -1,0 +1,66 @@
+// What the font loader and the layout print and leave behind when they fail.
+#include <gtest/gtest.h>
+
+#include "platform/dos/dos.h"
+#include "text/font.h"
+#include "text/layout.h"
+#include "text/layout_fixture.h"
+#include "text/text_helpers.h"
+
+namespace {
+
+using namespace texttest;
+
+TEST_F(ArticleTest, AMissingFontFileIsReported) {
+    mag::free_font();
+    std::filesystem::remove(folder.path("data/16bit-tex_font.raw"));
+    ClearConsoleText();
+    EXPECT_EQ(mag::load_font(), 0);
+    EXPECT_EQ(ConsoleText(), "can't open file PROGDIR:data/16bit-tex_font.raw\n");
+    EXPECT_EQ(mag::image_font, nullptr);
+}
+
+TEST_F(ArticleTest, AMissingArticleIsReported) {
+    ClearConsoleText();
+    EXPECT_EQ(mag::render_text("PROGDIR:data/articles/scene12.txt"), 0);
+    EXPECT_EQ(ConsoleText(), "can't open file PROGDIR:data/articles/scene12.txt\n");
+}
+
+TEST_F(ArticleTest, AMissingPictureFailsTheLayoutAndReleasesWhatItMade) {
+    ClearConsoleText();
+    EXPECT_EQ(render(repeat("\n", 20) + full_tag("PROGDIR:pic/none.raw", "2") + END), 0);
+    EXPECT_EQ(ConsoleText(), "can't open file PROGDIR:pic/none.raw\ncan't do render text\n");
+    EXPECT_EQ(mag::cnt_save, 0);
+    EXPECT_EQ(mag::text_article, nullptr);
+    EXPECT_EQ(mag::buff[0], nullptr);
+    EXPECT_EQ(mag::buff[1], nullptr);
+    EXPECT_EQ(W3D_TestLiveTextures(), 0);
+}
+
+TEST_F(ArticleTest, AFailedTextureNamesItsReason) {
+    struct Case {
+        ULONG code;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {W3D_UNSUPPORTEDTEXFMT, "Texture format not supported"},
+        {W3D_NOPALETTE, "Chunky texture without palette specified"},
+        {W3D_UNSUPPORTEDTEXSIZE, "Unsupported texture size"},
+        {W3D_NOMEMORY, "Out of memory"},
+        {W3D_ILLEGALINPUT, "Illegal input"},
+        {W3D_NODRIVER, "ahem... An error has occured"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        // The second pair's right texture is the fourth.
+        W3D_TestFailAllocAfter(3, c.code);
+        ClearConsoleText();
+        EXPECT_EQ(render(repeat("\n", 20) + END), 0);
+        EXPECT_EQ(ConsoleText(), std::string("Error generating texture: ") + c.reason + "\ncan't do render text\n");
+        EXPECT_EQ(W3D_TestLiveTextures(), 0);
+        EXPECT_EQ(mag::cnt_save, 0);
+        W3D_TestFailAllocAfter(-1, 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// Laying articles out into text pairs: glyph placement, line breaks,
+// pictures and colour, checked texel by texel.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "platform/dos/dos.h"
+#include "platform/w3d/w3d_testing.h"
+#include "text/font.h"
+#include "text/layout.h"
+#include "text/layout_fixture.h"
+#include "text/text_helpers.h"
+
+namespace {
+
+using namespace texttest;
+
+struct LayoutCase {
+    const char* name;
+    bool lit;  // the lit font instead of the coded one
+    std::string article;
+    LONG pairs;
+    LONG last_tex_count;
+    std::function<void()> check;
+};
+
+// Texel row of line `line`, glyph row `r` (4..13).
+int row(int line, int r) { return line * 16 + r; }
+
+TEST_F(ArticleTest, ArticlesGiveTheirTexelsPairsAndEndLine) {
+    const std::vector<LayoutCase> cases = {
+        {"a line of 440 pixels fits", false, repeat("W", 36) + "m" + END, 2, 16,
+         [] {
+             EXPECT_EQ(texel(0, 0, 4), glyph_texel('W', 4, 0));
+             EXPECT_EQ(texel(0, 12, 13), glyph_texel('W', 13, 0));
+             EXPECT_EQ(texel(0, 432, 4), glyph_texel('m', 4, 0));
+             EXPECT_EQ(texel(0, 439, 13), glyph_texel('m', 13, 7));
+             EXPECT_EQ(texel(0, 0, 3), 0) << "cell rows above 4 are not copied";
+             EXPECT_EQ(texel(0, 0, 14), 0) << "cell rows below 13 are not copied";
+             EXPECT_TRUE(rows_blank(0, 16, 256));
+             EXPECT_TRUE(rows_blank(1, 0, 256));
+         }},
+        {"one pixel more breaks before the glyph that overflows", false, repeat("W", 36) + "m" + "i" + END, 2, 15,
+         [] {
+             EXPECT_EQ(texel(0, 439, 4), glyph_texel('m', 4, 7));
+             EXPECT_EQ(texel(0, 440, 4), 0);
+             EXPECT_EQ(texel(0, 0, row(1, 4)), glyph_texel('i', 4, 0));
+             EXPECT_EQ(texel(0, 1, row(1, 4)), glyph_texel('i', 4, 1));
+         }},
+        {"a glyph across pixel 256 is split between the images", false, repeat("W", 21) + "m" + "A" + END, 2, 16,
+         [] {
+             EXPECT_EQ(texel(0, 252, 4), glyph_texel('m', 4, 0));
+             EXPECT_EQ(texel(0, 255, 4), glyph_texel('m', 4, 3));
+             EXPECT_EQ(texel(0, 256, 4), glyph_texel('m', 4, 4));
+             EXPECT_EQ(texel(0, 259, 4), glyph_texel('m', 4, 7));
+             EXPECT_EQ(texel(0, 260, 4), glyph_texel('A', 4, 0));
+         }},
+        {"a TAB at x = 250 puts 6 pixels left and 9 right", false, repeat("W", 20) + "w" + "\t" + "A" + END, 2, 16,
+         [] {
+             EXPECT_EQ(texel(0, 249, 4), glyph_texel('w', 4, 9));
+             EXPECT_EQ(texel(0, 250, 4), glyph_texel(0, 4, 0));
+             EXPECT_EQ(texel(0, 255, 4), glyph_texel(0, 4, 5));
+             EXPECT_EQ(texel(0, 256, 4), glyph_texel(0, 4, 6));
+             EXPECT_EQ(texel(0, 264, 4), glyph_texel(0, 4, 14));
+             EXPECT_EQ(texel(0, 265, 4), glyph_texel('A', 4, 0));
+         }},
+        {"a glyph ending at pixel 256 is not split", false, repeat("W", 21) + "f" + "A" + END, 2, 16,
+         [] {
+             EXPECT_EQ(texel(0, 255, 4), glyph_texel('f', 4, 3));
+             EXPECT_EQ(texel(0, 256, 4), glyph_texel('A', 4, 0));
+             EXPECT_EQ(texel(0, 263, 4), glyph_texel('A', 4, 7));
+         }},
+        {"~ is a 1-pixel space cell", false, "A~B" + END, 2, 16,
+         [] {
+             EXPECT_EQ(texel(0, 8, 4), glyph_texel(0, 4, 0));
+             EXPECT_EQ(texel(0, 9, 4), glyph_texel('B', 4, 0));
+         }},
+        {"a left picture of height 5 then a line feed and two letters", false, left_tag(LEFT, "5") + "AB\nC" + END, 2,
+         15,
+         [] {
+             EXPECT_EQ(texel(0, 0, 0), picture_texel(0, 0));
+             EXPECT_EQ(texel(0, 255, 79), picture_texel(79, 255));
+             EXPECT_EQ(texel(0, 0, 80), 0);
+             EXPECT_EQ(texel(0, 256, 4), glyph_texel('A', 4, 0)) << "the letters start the right half of line 0";
+             EXPECT_EQ(texel(0, 264, 4), glyph_texel('B', 4, 0));
+             EXPECT_EQ(texel(0, 256, row(1, 4)), glyph_texel('C', 4, 0));
+         }},
+        {"text beside a left picture ends one line after it", false, left_tag(LEFT, "2") + "a\nb\nc\nd" + END, 2, 13,
+         [] {
+             EXPECT_EQ(texel(0, 256, row(1, 4)), glyph_texel('b', 4, 0));
+             EXPECT_EQ(texel(0, 256, row(2, 4)), glyph_texel('c', 4, 0)) << "its line feed came beside the picture";
+             EXPECT_EQ(texel(0, 0, row(3, 4)), glyph_texel('d', 4, 0));
+         }},
+        {"lines beside a left picture break at 184 pixels", false, left_tag(LEFT, "3") + repeat("W", 16) + END, 2, 15,
+         [] {
+             EXPECT_EQ(texel(0, 256 + 168, 4), glyph_texel('W', 4, 0));
+             EXPECT_EQ(texel(0, 256 + 180, 4), 0);
+             EXPECT_EQ(texel(0, 256, row(1, 4)), glyph_texel('W', 4, 0));
+         }},
+        {"a right picture of 20 lines fills its pair and 4 lines of the next", false,
+         right_tag(RIGHT, "20") + "x" + END + "\n", 2, 16,
+         [] {
+             EXPECT_EQ(texel(0, 0, 4), glyph_texel('x', 4, 0)) << "text is not moved aside";
+             EXPECT_EQ(texel(0, 256, 0), picture_texel(0, 0));
+             EXPECT_EQ(texel(0, 511, 255), picture_texel(255, 255));
+             EXPECT_EQ(texel(1, 256, 0), picture_texel(256, 0));
+             EXPECT_EQ(texel(1, 511, 63), picture_texel(319, 255));
+             EXPECT_TRUE(rows_blank(1, 64, 256));
+         }},
+        {"a full picture of height 0 reads one line", false, full_tag(FULL, "0") + "A" + END, 2, 15,
+         [] {
+             EXPECT_EQ(texel(0, 0, 0), picture_texel(0, 0));
+             EXPECT_EQ(texel(0, 255, 15), picture_texel(15, 255));
+             EXPECT_EQ(texel(0, 256, 0), picture_texel(0, 256));
+             EXPECT_EQ(texel(0, 256 + 191, 15), picture_texel(15, 447));
+             EXPECT_EQ(texel(0, 256 + 192, 0), 0) << "a full row fills right columns 0..191 only";
+             EXPECT_EQ(texel(0, 0, 16), 0);
+             EXPECT_EQ(texel(0, 0, row(1, 4)), glyph_texel('A', 4, 0)) << "text resumes below the picture";
+         }},
+        {"a full picture of height 40 reads sixteen lines and ends the pair", false, full_tag(FULL, "40") + "A" + END,
+         3, 16,
+         [] {
+             EXPECT_EQ(texel(0, 0, 255), picture_texel(255, 0));
+             EXPECT_EQ(texel(0, 256 + 191, 255), picture_texel(255, 447));
+             EXPECT_EQ(texel(1, 0, 4), glyph_texel('A', 4, 0));
+         }},
+        {"a left picture of height 40 reads sixteen lines", false, left_tag(LEFT, "40") + "A" + END, 2, 16,
+         [] {
+             EXPECT_EQ(texel(0, 0, 255), picture_texel(255, 0));
+             EXPECT_TRUE(rows_blank(1, 0, 256));
+         }},
+        {"a left picture below line 10 continues beside the next pair's text", false,
+         repeat("\n", 10) + left_tag(LEFT, "10") + "A" + repeat("\n", 6) + "B" + END, 3, 16,
+         [] {
+             EXPECT_EQ(texel(0, 0, 160), picture_texel(0, 0));
+             EXPECT_EQ(texel(0, 0, 255), picture_texel(95, 0));
+             EXPECT_EQ(texel(0, 256, row(10, 4)), glyph_texel('A', 4, 0));
+             EXPECT_EQ(texel(1, 0, 0), picture_texel(96, 0));
+             EXPECT_EQ(texel(1, 0, 63), picture_texel(159, 0));
+             EXPECT_EQ(texel(1, 0, 64), 0);
+             EXPECT_EQ(texel(1, 256, 4), glyph_texel('B', 4, 0));
+         }},
+        {"colour 000,252 paints lit texels opaque red until colour off", true,
+         colour_tag("000", "252") + "AB" + COLOUR_OFF + "C" + END, 2, 16,
+         [] {
+             EXPECT_EQ(texel(0, 0, 4), 0xFC00);
+             EXPECT_EQ(texel(0, 1, 4), 0) << "unlit texels are not written";
+             EXPECT_EQ(texel(0, 9, 5), 0xFC00);
+             EXPECT_EQ(texel(0, 15, 4), LIT);
+             EXPECT_EQ(texel(0, 16, 4), UNLIT);
+         }},
+        {"colour mode ends with its pair", true, colour_tag("000", "252") + "A" + repeat("\n", 16) + "B" + END, 3, 16,
+         [] {
+             EXPECT_EQ(texel(0, 0, 4), 0xFC00);
+             EXPECT_EQ(texel(1, 0, 4), LIT);
+             EXPECT_EQ(texel(1, 1, 4), UNLIT);
+         }},
+        {"a coloured glyph keeps the picture under its unlit texels", true,
+         right_tag(RIGHT, "1") + repeat("W", 21) + "f" + colour_tag("000", "252") + "A" + END, 2, 16,
+         [] {
+             EXPECT_EQ(texel(0, 256, 4), 0xFC00);
+             EXPECT_EQ(texel(0, 257, 4), picture_texel(4, 1));
+         }},
+        {"a plain glyph replaces the picture under it", true, right_tag(RIGHT, "1") + repeat("W", 21) + "f" + "A" + END,
+         2, 16,
+         [] {
+             EXPECT_EQ(texel(0, 256, 4), LIT);
+             EXPECT_EQ(texel(0, 257, 4), UNLIT);
+             EXPECT_EQ(texel(0, 257, 3), picture_texel(3, 1));
+         }},
+        {"text after the end mark goes on into further pairs", false, "A" + END + repeat("\n", 20) + "B", 3, 16,
+         [] { EXPECT_EQ(texel(2, 0, row(4, 4)), glyph_texel('B', 4, 0)); }},
+        {"without an end mark the text's last line counts as the end", false, "AB\nCD", 1, -1,
+         [] { EXPECT_EQ(texel(0, 7, row(1, 4)), glyph_texel('D', 4, 0)); }},
+        {"an empty article has one empty pair", false, "", 1, 0, [] { EXPECT_TRUE(rows_blank(0, 0, 256)); }},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        use_font(c.lit ? lit_font() : coded_font());
+        mag::last_tex_count = 99;
+        ASSERT_EQ(render(c.article), 1) << ConsoleText();
+        EXPECT_EQ(mag::cnt_save, c.pairs);
+        EXPECT_EQ(mag::last_tex_count, c.last_tex_count);
+        for (LONG i = 0; i < mag::cnt_save; ++i) {
+            EXPECT_NE(mag::tex_text[i], nullptr);
+            EXPECT_NE(mag::tex_text2[i], nullptr);
+        }
+        c.check();
+        mag::free_article_data();
+    }
+}
+
+TEST_F(ArticleTest, ReleasingAnArticleFreesEveryPairAndTheText) {
+    ASSERT_EQ(render(repeat("\n", 40) + END), 1);
+    ASSERT_EQ(mag::cnt_save, 4);
+    EXPECT_EQ(W3D_TestLiveTextures(), 8);
+    mag::free_article_data();
+    EXPECT_EQ(W3D_TestLiveTextures(), 0);
+    EXPECT_EQ(mag::text_article, nullptr);
+    EXPECT_EQ(mag::buff[0], nullptr);
+    EXPECT_EQ(mag::buff2[3], nullptr);
+    EXPECT_EQ(mag::cnt_save, 0);
+}
+
+TEST_F(ArticleTest, OpeningAnotherArticleReleasesTheCurrentOne) {
+    ASSERT_EQ(render(repeat("\n", 40) + END), 1);
+    ASSERT_EQ(render("A" + END), 1);
+    EXPECT_EQ(mag::cnt_save, 2);
+    EXPECT_EQ(W3D_TestLiveTextures(), 4);
+    EXPECT_EQ(mag::buff[2], nullptr);
+}
+
+TEST_F(ArticleTest, TheFontKeepsTexelsAsTheFileStoresThem) {
+    const Bytes font = coded_font();
+    ASSERT_EQ(mag::load_font(), 1);
+    EXPECT_EQ(0, std::memcmp(mag::image_font, font.data(), font.size()));
+}
+
+TEST_F(ArticleTest, AShortFontFileLeavesTheRestTransparent) {
+    folder.write("data/16bit-tex_font.raw", Bytes(100, 0xEE));
+    ASSERT_EQ(mag::load_font(), 1);
+    const auto* bytes = reinterpret_cast<const UBYTE*>(mag::image_font);
+    EXPECT_EQ(bytes[99], 0xEE);
+    for (int i = 100; i < mag::FONT_IMAGE_BYTES; ++i) ASSERT_EQ(bytes[i], 0) << "byte " << i;
+}
+
+}  // namespace
