@@ -76,6 +76,13 @@ bool snap(const W3D_Vertex& in, Vert& out) {
 
 // Floor and ceiling of n / d for d > 0.
 i64 floor_div(i128 n, i128 d) {
+    constexpr i128 kNarrow = i128{1} << 62;
+    if (n > -kNarrow && n < kNarrow && d < kNarrow) {  // the usual case: 64-bit division is much cheaper
+        const i64 n64 = static_cast<i64>(n);
+        const i64 d64 = static_cast<i64>(d);
+        const i64 q = n64 / d64;
+        return (n64 % d64 != 0 && n64 < 0) ? q - 1 : q;
+    }
     i128 q = n / d;
     if ((n % d != 0) && (n < 0)) --q;
     return static_cast<i64>(q);

@@ -31,11 +31,11 @@ inline void shade_one(std::uint32_t* dst, std::uint32_t t, const SpanShade& p) {
     *dst = (r << 16) | (g << 8) | b;
 }
 
-}  // namespace
-
-void shade_span(std::uint32_t* dst, const std::uint32_t* src, int n, const SpanShade& p) {
-    int i = 0;
 #if defined(__SSE2__)
+// Four pixels per step; Blend and Keyed are fixed per quad, so each loop is
+// free of their tests.
+template <bool Blend, bool Keyed>
+int shade_vector(std::uint32_t* dst, const std::uint32_t* src, int n, const SpanShade& p) {
     const __m128i zero = _mm_setzero_si128();
     const auto qb = static_cast<short>(p.q_b);
     const auto qg = static_cast<short>(p.q_g);
@@ -43,13 +43,13 @@ void shade_span(std::uint32_t* dst, const std::uint32_t* src, int n, const SpanS
     const __m128i q = _mm_setr_epi16(qb, qg, qr, 0, qb, qg, qr, 0);
     const __m128i half = _mm_set1_epi16(128);
     const __m128i a = _mm_set1_epi16(static_cast<short>(p.alpha));
-    const __m128i ia = _mm_set1_epi16(static_cast<short>(255 - p.alpha));
     const __m128i alpha_bits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128i rgb_bits = _mm_set1_epi32(0x00FFFFFF);
+    int i = 0;
     for (; i + 4 <= n; i += 4) {
         const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         __m128i hole = zero;
-        if (p.keyed) {
+        if constexpr (Keyed) {
             hole = _mm_cmpeq_epi32(_mm_and_si128(t, alpha_bits), zero);
             if (_mm_movemask_epi8(hole) == 0xFFFF) continue;
         }
@@ -58,18 +58,37 @@ void shade_span(std::uint32_t* dst, const std::uint32_t* src, int n, const SpanS
         lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lo, q), half), 8);
         hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(hi, q), half), 8);
         __m128i* out_ptr = reinterpret_cast<__m128i*>(dst + i);
-        const __m128i d = (p.blend || p.keyed) ? _mm_loadu_si128(out_ptr) : zero;
-        if (p.blend) {
+        __m128i d = zero;
+        if constexpr (Blend || Keyed) d = _mm_loadu_si128(out_ptr);
+        if constexpr (Blend) {
+            // s * a + d * (255 - a) as d * 255 + (s - d) * a: the sum is below
+            // 65536, so 16-bit wrap-around along the way cancels out.
             const __m128i dlo = _mm_unpacklo_epi8(d, zero);
             const __m128i dhi = _mm_unpackhi_epi8(d, zero);
-            lo = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(lo, a), _mm_mullo_epi16(dlo, ia)), half);
-            hi = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(hi, a), _mm_mullo_epi16(dhi, ia)), half);
+            lo = _mm_add_epi16(_mm_sub_epi16(_mm_slli_epi16(dlo, 8), dlo), _mm_mullo_epi16(_mm_sub_epi16(lo, dlo), a));
+            hi = _mm_add_epi16(_mm_sub_epi16(_mm_slli_epi16(dhi, 8), dhi), _mm_mullo_epi16(_mm_sub_epi16(hi, dhi), a));
+            lo = _mm_add_epi16(lo, half);
+            hi = _mm_add_epi16(hi, half);
             lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
             hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
         }
         __m128i out = _mm_and_si128(_mm_packus_epi16(lo, hi), rgb_bits);
-        if (p.keyed) out = _mm_or_si128(_mm_and_si128(hole, d), _mm_andnot_si128(hole, out));
+        if constexpr (Keyed) out = _mm_or_si128(_mm_and_si128(hole, d), _mm_andnot_si128(hole, out));
         _mm_storeu_si128(out_ptr, out);
+    }
+    return i;
+}
+#endif
+
+}  // namespace
+
+void shade_span(std::uint32_t* dst, const std::uint32_t* src, int n, const SpanShade& p) {
+    int i = 0;
+#if defined(__SSE2__)
+    if (p.blend) {
+        i = p.keyed ? shade_vector<true, true>(dst, src, n, p) : shade_vector<true, false>(dst, src, n, p);
+    } else {
+        i = p.keyed ? shade_vector<false, true>(dst, src, n, p) : shade_vector<false, false>(dst, src, n, p);
     }
 #endif
     for (; i < n; ++i) shade_one(dst + i, src[i], p);
