@@ -50,7 +50,8 @@ void fill_tile(const Tile& tile, const UBYTE* picture, const PictureFile& file) 
     const UBYTE* in = picture + static_cast<std::size_t>(tile.top) * in_stride + tile.left * 2;
     for (int r = 0; r < rows; ++r) {
         std::memcpy(out + r * out_stride, in + r * in_stride, columns * 2);
-        if (columns < tile.width) std::memset(out + r * out_stride + columns * 2, 0, out_stride - columns * 2);
+        if (columns < tile.width)
+            std::memset(out + r * out_stride + columns * 2, 0, out_stride - columns * 2);
     }
     std::memset(out + rows * out_stride, 0, (tile.height - rows) * out_stride);
 }
