@@ -1,0 +1,56 @@
+// Writes the pictures of the introduction and the scene articles into
+// data/articles/pictures/, before the articles are converted and checked.
+#include <functional>
+
+#include "articles/convert.h"
+#include "articles/diagram.h"
+#include "articles/pictures_scene.h"
+
+namespace issue::articles {
+
+namespace {
+
+struct ScenePicture {
+    const char* name;
+    Image (*make)();
+};
+
+constexpr ScenePicture kPictures[] = {
+    {"intro_keys", picture_intro_keys},
+    {"intro_mouse", picture_intro_mouse},
+    {"intro_panel", picture_intro_panel},
+    {"floppy", picture_floppy},
+    {"diskmag_anatomy", picture_diskmag_anatomy},
+    {"effects_gallery", picture_effects_gallery},
+    {"scene_roles", picture_scene_roles},
+    {"size_classes", picture_size_classes},
+    {"tracker_pattern", picture_tracker_pattern},
+    {"sample_loop", picture_sample_loop},
+    {"pixel_sprite", picture_pixel_sprite},
+    {"dither", picture_dither},
+    {"palettes", picture_palettes},
+    {"party_hall", picture_party_hall},
+    {"compo_flow", picture_compo_flow},
+    {"glyph_cell", picture_glyph_cell},
+    {"line_measure", picture_line_measure},
+    {"screen_map", picture_screen_map},
+    {"length_chart", picture_length_chart},
+    {"markup_bytes", picture_markup_bytes},
+    {"pair_layout", picture_pair_layout},
+    {"pixel_formats", picture_pixel_formats},
+    {"tiling", picture_tiling},
+    {"right_ruler", picture_right_ruler},
+    {"mod_layout", picture_mod_layout},
+    {"build_flow", picture_build_flow},
+};
+
+void produce_scene_pictures(const BuildContext& context) {
+    for (const ScenePicture& picture : kPictures) write_article_picture(context, picture.name, picture.make());
+}
+
+}  // namespace
+
+static_assert(40 < kArticlesProducerOrder);
+MAG_ISSUE_PRODUCER("article-pictures-scene", 40, produce_scene_pictures);
+
+}  // namespace issue::articles
