@@ -1,0 +1,107 @@
+// The main menu and its clips.
+#include "screens/menu.h"
+
+#include "assets/pictures.h"
+#include "display/display.h"
+#include "display/present.h"
+#include "display/quad.h"
+#include "input/sections.h"
+#include "startup/startup.h"
+
+namespace mag {
+
+namespace {
+
+constexpr int ITEM_WIDTH = 165;   // texel columns of an item in the panel pictures
+constexpr int ITEM_ROWS = 14;     // rows of an item; items are 16 rows apart
+
+Quad menu_quads[5];
+Quad roll_quads[2];
+Quad clip_quads[2];
+
+void clip_textures(int clip, W3D_Texture** upper, W3D_Texture** lower) {
+    switch (clip) {
+        case 1: *upper = clip1_1tex; *lower = clip1_2tex; break;
+        case 2: *upper = clip2_1tex; *lower = clip2_2tex; break;
+        case 3: *upper = clip3_1tex; *lower = clip3_2tex; break;
+        default: *upper = clip4_1tex; *lower = clip4_2tex; break;
+    }
+}
+
+// One frame of a slide: the old clip at rest, the new one where it is now.
+void slide_frame(W3D_Context* context, int clip, int x, int y) {
+    draw_clip(context, 16, 34, alp_val, current_clip);
+    draw_clip(context, x, y, alp_val, clip);
+    SwitchDisplayMenu(context, screen);
+}
+
+}  // namespace
+
+void draw_menu_item(W3D_Context* context, int x, int y, float brightness, int selected) {
+    for (int k = 0; k < 5; ++k) {
+        set_quad(menu_quads[k], k == selected ? menu2tex : menu1tex, static_cast<float>(x),
+                 static_cast<float>(y + 16 * k), static_cast<float>(x + ITEM_WIDTH),
+                 static_cast<float>(y + 16 * k + ITEM_ROWS), 0, static_cast<float>(16 * k), ITEM_WIDTH,
+                 static_cast<float>(16 * k + ITEM_ROWS), tint(brightness));
+    }
+    W3D_LockHardware(context);
+    for (Quad& quad : menu_quads) draw_quad(context, quad);
+    W3D_UnLockHardware(context);
+}
+
+void menu_3d_effect(W3D_Context* context, float brightness, int item, int) {
+    const float top = static_cast<float>(345 + 16 * item);
+    const float bottom = static_cast<float>(359 + 16 * item);
+    const float v0 = static_cast<float>(16 * item);
+    const float v1 = v0 + ITEM_ROWS;
+    for (int t = 0; t <= 14; t += 2) {
+        // The released item shrinks from the top while the pressed one grows
+        // into its place: each shows the whole item squeezed to its height.
+        set_quad(roll_quads[0], menu1tex, 10, top + t, 175, bottom, 0, v0, ITEM_WIDTH, v1, tint(brightness));
+        set_quad(roll_quads[1], menu2tex, 10, top, 175, top + t, 0, v0, ITEM_WIDTH, v1, tint(brightness));
+        W3D_LockHardware(context);
+        draw_quad(context, roll_quads[0]);
+        draw_quad(context, roll_quads[1]);
+        W3D_UnLockHardware(context);
+        SwitchDisplayText(context, screen);
+    }
+}
+
+void draw_clip(W3D_Context* context, int x, int y, float alpha, int clip) {
+    W3D_Texture *upper, *lower;
+    clip_textures(clip, &upper, &lower);
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    set_quad(clip_quads[0], upper, fx, fy, fx + 152, fy + 256, 0, 0, 152, 256, fade(alpha));
+    set_quad(clip_quads[1], lower, fx, fy + 256, fx + 152, fy + 302, 0, 0, 152, 46, fade(alpha));
+    W3D_LockHardware(context);
+    draw_quad(context, clip_quads[0]);
+    draw_quad(context, clip_quads[1]);
+    W3D_UnLockHardware(context);
+}
+
+void effect_clip(W3D_Context* context, int clip, int kind) {
+    W3D_SetScissor(context, &menuclip_s);
+    int p;
+    switch (kind) {
+        case 1:  // from above
+            for (p = -250; p <= 147; p += 12) slide_frame(context, clip, 16, p);
+            for (; p > 48; p -= 12) slide_frame(context, clip, 16, p);
+            break;
+        case 2:  // from below
+            for (p = 306; p > -34; p -= 12) slide_frame(context, clip, 16, p);
+            for (; p <= 47; p += 12) slide_frame(context, clip, 16, p);
+            break;
+        case 3:  // from the left
+            for (p = -100; p <= 147; p += 12) slide_frame(context, clip, p, 34);
+            for (; p > 34; p -= 12) slide_frame(context, clip, p, 34);
+            break;
+        default:  // from the right
+            for (p = 250; p > -70; p -= 12) slide_frame(context, clip, p, 34);
+            for (; p <= 33; p += 12) slide_frame(context, clip, p, 34);
+            break;
+    }
+    draw_clip(context, 16, 34, alp_val, clip);
+    W3D_SetScissor(context, &s);
+}
+
+}  // namespace mag

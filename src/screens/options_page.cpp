@@ -1,0 +1,97 @@
+// The options page.
+#include "screens/options_page.h"
+
+#include "assets/pictures.h"
+#include "display/display.h"
+#include "display/present.h"
+#include "display/quad.h"
+#include "input/tracks.h"
+#include "reader/clear.h"
+#include "reader/pageturn.h"
+#include "startup/startup.h"
+
+namespace mag {
+
+namespace {
+
+Quad background_quads[2];
+Quad line_quad;
+Quad picture_quads[2];
+
+void draw_picture_band(W3D_Context* context, float alpha, int picture, float y0, float y1, float v0, float v1) {
+    set_quad(picture_quads[0], opt_tex_sprite_1[picture], 196, y0, 452, y1, 0, v0, 256, v1, fade(alpha));
+    set_quad(picture_quads[1], opt_tex_sprite_2[picture], 452, y0, 621, y1, 0, v0, 169, v1, fade(alpha));
+    W3D_LockHardware(context);
+    draw_quad(context, picture_quads[0]);
+    draw_quad(context, picture_quads[1]);
+    W3D_UnLockHardware(context);
+}
+
+// One frame of either fade: the background restored, the page at alpha.
+void page_frame(float level) {
+    clear_for_text(context, alp_val);
+    draw_options_main(context, level);
+    draw_options_sprite(context, level, current_opt_pict, 0, 0);
+    for (int k = 0; k < 10; ++k) draw_text_options(context, 380, 210 + 20 * k, level, k);
+    SwitchDisplayText(context, screen);
+}
+
+}  // namespace
+
+void draw_options_main(W3D_Context* context, float alpha) {
+    set_quad(background_quads[0], opt_tex1, 181, 204, 437, 454, 0, 30, 256, 280, fade(alpha));
+    set_quad(background_quads[1], opt_tex2, 437, 204, 693, 454, 0, 30, 256, 280, fade(alpha));
+    W3D_LockHardware(context);
+    draw_quad(context, background_quads[0]);
+    draw_quad(context, background_quads[1]);
+    W3D_UnLockHardware(context);
+}
+
+void draw_text_options(W3D_Context* context, int x, int y, float alpha, int line) {
+    set_quad(line_quad, otext_tex, static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + 256),
+             static_cast<float>(y + 20), 0, static_cast<float>(20 * line), 256, static_cast<float>(20 * line + 20),
+             fade(alpha));
+    W3D_LockHardware(context);
+    draw_quad(context, line_quad);
+    W3D_UnLockHardware(context);
+}
+
+void draw_options_sprite(W3D_Context* context, float alpha, int picture, int, int) {
+    draw_picture_band(context, alpha, picture, 44, 204, 0, 160);
+}
+
+void draw_options_sprite_splite(W3D_Context* context, float alpha, int picture, int, int t) {
+    const float ft = static_cast<float>(t);
+    draw_picture_band(context, alpha, picture, ft - 34, ft + 46, 0, 80);
+    draw_picture_band(context, alpha, picture, 202 - ft, 282 - ft, 80, 160);
+}
+
+void draw_effect_options_pict(int old_picture, int new_picture, int) {
+    for (int t = 0; t <= 78; t += 2) {
+        draw_options_sprite(context, 0.99f, old_picture, 0, 0);
+        draw_options_sprite_splite(context, 0.99f, new_picture, 0, t);
+        SwitchDisplayOptions(context, screen);
+    }
+    draw_options_sprite(context, 0.99f, new_picture, 0, 0);
+    SwitchDisplayOptions(context, screen);
+}
+
+void fade_in_options() {
+    step = 0.02f;
+    alpha = 0.0f;
+    while (alpha < alp_val) {
+        page_frame(alpha);
+        alpha = alpha + step;
+    }
+}
+
+void fade_out_options() {
+    step = 0.02f;
+    alpha = alp_val;
+    while (alpha > 0) {
+        page_frame(alpha);
+        alpha = alpha - step;
+    }
+}
+
+}  // namespace mag

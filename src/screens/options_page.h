@@ -1,0 +1,25 @@
+// The options page: the music chooser in the text area, with a background,
+// the picture of the current track and ten track lines.
+#pragma once
+
+#include "platform/w3d/w3d.h"
+
+namespace mag {
+
+// The two background quads, faded by alpha. Does not present.
+void draw_options_main(W3D_Context* context, float alpha);
+// Track line `line` at x, y (380, 210 + 20 * line). Does not present.
+void draw_text_options(W3D_Context* context, int x, int y, float alpha, int line);
+// Track picture at rest. The last two arguments are always 0.
+void draw_options_sprite(W3D_Context* context, float alpha, int picture, int unused_x, int unused_y);
+// The two halves of a track picture at position t (0..78): the upper half
+// coming from above, the lower from below. They meet at t = 78.
+void draw_options_sprite_splite(W3D_Context* context, float alpha, int picture, int unused, int t);
+// The 41-frame change from picture old to picture new, presented with
+// SwitchDisplayOptions. The last argument is always 1.
+void draw_effect_options_pict(int old_picture, int new_picture, int unused);
+// 50-frame fades of the whole page over the restored background.
+void fade_in_options();
+void fade_out_options();
+
+}  // namespace mag

@@ -1,0 +1,98 @@
+// The article lists' pictures, captions, highlight bars and name strips.
+#include "sections/lists.h"
+
+#include "assets/pictures.h"
+#include "display/display.h"
+#include "display/present.h"
+#include "display/quad.h"
+#include "reader/clear.h"
+#include "startup/startup.h"
+
+namespace mag {
+
+namespace {
+
+// Vertex storage for the whole run: one set per operation.
+Quad scene_picture_quads[4];
+Quad coding_picture_quads[4];
+Quad scene_caption_quad;
+Quad coding_caption_quad;
+Quad name_quads[2];
+
+void draw_section_picture(W3D_Context* context, Quad (&quads)[4], W3D_Texture* const tiles[4], float level) {
+    set_quad(quads[0], tiles[0], 181, 28, 437, 284, 0, 0, 256, 256, fade(level));
+    set_quad(quads[1], tiles[1], 437, 28, 693, 284, 0, 0, 256, 256, fade(level));
+    set_quad(quads[2], tiles[2], 181, 284, 437, 412, 0, 0, 256, 128, fade(level));
+    set_quad(quads[3], tiles[3], 437, 284, 693, 412, 0, 0, 256, 128, fade(level));
+    W3D_LockHardware(context);
+    for (Quad& quad : quads) draw_quad(context, quad);
+    W3D_UnLockHardware(context);
+}
+
+void draw_caption(W3D_Context* context, Quad& quad, W3D_Texture* texture, int x, int y, float level, int row,
+                  int squeeze) {
+    set_quad(quad, texture, static_cast<float>(x + squeeze), static_cast<float>(y),
+             static_cast<float>(x + 256 - squeeze), static_cast<float>(y + 20), 0, static_cast<float>(20 * row), 256,
+             static_cast<float>(20 * row + 20), fade(level));
+    W3D_LockHardware(context);
+    draw_quad(context, quad);
+    W3D_UnLockHardware(context);
+}
+
+void fade_out_section(void (*draw_picture)(W3D_Context*, float)) {
+    const float fade_step = 0.02f;
+    float level = alp_val;
+    while (level > 0.05f) {
+        clear_for_text(context, alp_val);
+        draw_picture(context, level);
+        SwitchDisplayText(context, screen);
+        level = level - fade_step;
+    }
+    clear_for_text(context, alp_val);
+    SwitchDisplayText(context, screen);
+}
+
+}  // namespace
+
+void draw_pict_scene(W3D_Context* context, float brightness) {
+    W3D_Texture* const tiles[4] = {s_tex, s_tex2, s_tex3, s_tex4};
+    draw_section_picture(context, scene_picture_quads, tiles, brightness);
+}
+
+void draw_pict_coding(W3D_Context* context, float brightness) {
+    W3D_Texture* const tiles[4] = {c_tex, c_tex2, c_tex3, c_tex4};
+    draw_section_picture(context, coding_picture_quads, tiles, brightness);
+}
+
+void draw_text_scene(W3D_Context* context, int x, int y, float brightness, int row) {
+    draw_caption(context, scene_caption_quad, stext_tex, x, y, brightness, row, 0);
+}
+
+void draw_text_coding(W3D_Context* context, int x, int y, float brightness, int row) {
+    draw_caption(context, coding_caption_quad, ctext_tex, x, y, brightness, row, 0);
+}
+
+void draw_texts_scene(W3D_Context* context, int x, int y, float brightness, int row, int squeeze) {
+    draw_caption(context, scene_caption_quad, stext_tex, x, y, brightness, row, squeeze);
+}
+
+void draw_texts_coding(W3D_Context* context, int x, int y, float brightness, int row, int squeeze) {
+    draw_caption(context, coding_caption_quad, ctext_tex, x, y, brightness, row, squeeze);
+}
+
+void draw_article_name(W3D_Context* context, int x, int y, float brightness, int strip) {
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    const float v0 = static_cast<float>(11 * strip);
+    set_quad(name_quads[0], article_names_tex1, fx, fy, fx + 256, fy + 11, 0, v0, 256, v0 + 11, fade(brightness));
+    set_quad(name_quads[1], article_names_tex2, fx + 256, fy, fx + 512, fy + 11, 0, v0, 256, v0 + 11,
+             fade(brightness));
+    W3D_LockHardware(context);
+    draw_quad(context, name_quads[0]);
+    draw_quad(context, name_quads[1]);
+    W3D_UnLockHardware(context);
+}
+
+void fade_out_scene() { fade_out_section(draw_pict_scene); }
+void fade_out_coding() { fade_out_section(draw_pict_coding); }
+
+}  // namespace mag
