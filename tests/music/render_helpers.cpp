@@ -6,13 +6,12 @@
 
 namespace music_test {
 
-Levels render(const std::vector<std::uint8_t>& bytes, double seconds, bool loops, double start) {
+Levels render(const std::vector<std::uint8_t>& bytes, double seconds, bool loops) {
     openmpt::module mod(bytes);
     Levels out;
     out.duration = mod.get_duration_seconds();
     out.channels = mod.get_num_channels();
     if (loops) mod.set_repeat_count(-1);
-    if (start > 0.0) mod.set_position_seconds(start);
     const int rate = 22050;
     std::vector<float> left(rate), right(rate);
     double total = 0.0;

@@ -19,7 +19,6 @@ struct Levels {
 // in floating point so that clipping shows as values past 1.0. When `loops`
 // is set the song repeats, so the render crosses its loop point.
 // Throws when libopenmpt refuses the data.
-// `start` seeks there first.
-Levels render(const std::vector<std::uint8_t>& bytes, double seconds = 0.0, bool loops = false, double start = 0.0);
+Levels render(const std::vector<std::uint8_t>& bytes, double seconds = 0.0, bool loops = false);
 
 }  // namespace music_test

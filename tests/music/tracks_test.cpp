@@ -73,10 +73,12 @@ TEST_P(Track, RendersSoundWithoutSilenceOrClipping) {
 TEST_P(Track, LoopsBackToTheStartWithoutAGap) {
     const std::vector<std::uint8_t>& bytes = track_bytes(GetParam());
     double duration = openmpt::module(bytes).get_duration_seconds();
-    music_test::Levels levels = music_test::render(bytes, 10.0, true, duration - 5.0);
-    ASSERT_EQ(levels.second_db.size(), 10u) << "the song stopped instead of looping";
-    for (std::size_t s = 0; s < levels.second_db.size(); ++s)
-        EXPECT_GT(levels.second_db[s], -50.0) << "a silent gap at the loop, second " << s;
+    // Played from the start (a seek would drop the notes already sounding)
+    // on into the second pass.
+    music_test::Levels levels = music_test::render(bytes, duration + 8.0, true);
+    ASSERT_GE(levels.second_db.size(), static_cast<std::size_t>(duration) + 7) << "the song stopped instead of looping";
+    for (std::size_t s = static_cast<std::size_t>(duration) - 6; s < levels.second_db.size(); ++s)
+        EXPECT_GT(levels.second_db[s], -50.0) << "a silent gap near the loop, second " << s;
     EXPECT_LT(levels.peak, 0.98);
 }
 

@@ -70,7 +70,7 @@ void groove(Song& song, int pattern, int channel, std::string_view rows, const s
         }
         auto hit = std::find_if(hits.begin(), hits.end(), [c](const Hit& h) { return h.key == c; });
         if (hit == hits.end()) throw std::invalid_argument(std::string("unknown groove key ") + c);
-        song.hit(pattern, row, channel, hit->voice, hit->volume);
+        song.note(pattern, row, channel, hit->voice, hit->voice.native_midi() + hit->transpose, hit->volume);
     }
 }
 
@@ -98,8 +98,9 @@ void comp(Song& song, int pattern, int channel, const Progression& prog, std::st
             song.cut(pattern, row, channel);
         } else if (c == 'x' || c == 'X' || c == 'o') {
             Chord chord = chord_at(prog, row);
-            song.note(pattern, row, channel, set.of(chord.kind), place(chord.root, lo), volume_for(c, volume));
-        } else if (c != '.' && c != ' ') {
+            const Voice& voice = set.of(chord.kind);
+            song.note(pattern, row, channel, voice, place(chord.root, lo), volume_for(c, voice.level(volume)));
+        } else if (c != '.' && c != ' ' && c != '-') {
             throw std::invalid_argument(std::string("unknown comp key ") + c);
         }
     }
@@ -144,11 +145,21 @@ void bass(Song& song, int pattern, int channel, const Progression& prog, std::st
         }
         int next_root = place(next.root, lo);
         int midi = root;
+        volume = voice.level(volume);
         int vol = volume;
         switch (c) {
             case 'R': break;
             case 'r': vol = volume * 3 / 5; break;
-            case '5': midi = root + 7; break;
+            case '5': {
+                // The chord's own fifth: diminished in a half-diminished chord.
+                bool flat = false, perfect = false;
+                for (int t : chord_tones(chord.kind)) {
+                    flat = flat || t == 6;
+                    perfect = perfect || t == 7;
+                }
+                midi = root + (flat && !perfect ? 6 : 7);
+                break;
+            }
             case '8': midi = root + 12; break;
             case '3': midi = tone(3); break;
             case '7': midi = tone(7); break;
@@ -195,7 +206,8 @@ void walk(Song& song, int pattern, int channel, const Progression& prog, const K
             midi = tones[static_cast<std::size_t>(i)];
             if (midi == prev) midi = tones[static_cast<std::size_t>(std::clamp(i + dir, 0, static_cast<int>(tones.size()) - 1))];
         }
-        song.note(pattern, row, channel, voice, midi, row % 16 == 0 ? volume : volume - 6);
+        int level = voice.level(volume);
+        song.note(pattern, row, channel, voice, midi, row % 16 == 0 ? level : level * 7 / 8);
         prev = midi;
     }
 }
@@ -213,7 +225,8 @@ void arp(Song& song, int pattern, int channel, const Progression& prog, std::str
         if (c < '0' || c > '9') throw std::invalid_argument(std::string("unknown arpeggio key ") + c);
         std::vector<int> tones = chord_pitches(chord_at(prog, row), lo, lo + 36);
         int midi = tones.at(static_cast<std::size_t>(c - '0'));
-        song.note(pattern, row, channel, voice, midi, row % 4 == 0 ? volume : volume * 4 / 5);
+        int level = voice.level(volume);
+        song.note(pattern, row, channel, voice, midi, row % 4 == 0 ? level : level * 4 / 5);
     }
 }
 
@@ -295,6 +308,8 @@ Line melody(const Progression& prog, std::string_view rhythm, const MelodyStyle&
     }
 
     Line line;
+    // A phrase that opens with a rest must not inherit the last pattern's held note.
+    if (st.held && notes.front().row > 0) line.push_back({0, -1, 0});
     for (std::size_t i = 0; i < notes.size(); ++i) {
         const Note& n = notes[i];
         line.push_back({n.row, n.pitch, n.accent ? std::min(64, st.volume * 5 / 4) : st.volume});

@@ -22,7 +22,8 @@ std::string bars(std::string_view bar, int times);
 struct Hit {
     char key;
     Voice voice;
-    int volume;
+    int volume;         // -1: the sample's own
+    int transpose = 0;  // semitones from the drum's own pitch (toms, congas)
 };
 
 // Drums and percussion: every character other than '.', ' ' and '^' must be
@@ -39,7 +40,7 @@ struct ChordSet {
     const Voice& of(ChordKind kind) const;
 };
 
-// Chord hits: 'X' accent, 'x' normal, 'o' soft, '^' cut. The root sits in
+// Chord hits: 'X' accent, 'x' normal, 'o' soft, '^' cut, '-' holds. The root sits in
 // [lo, lo + 11] so that the voicing stays in one register.
 void comp(Song& song, int pattern, int channel, const Progression& prog, std::string_view rhythm, const ChordSet& set,
           int lo, int volume);

@@ -28,8 +28,9 @@ Song::Song(std::string title, int speed, int bpm) : speed_(speed), bpm_(bpm) {
 
 Voice Song::add(Instrument instrument) {
     if (module_.samples.size() >= kMaxSamples) throw std::invalid_argument("too many samples");
+    int volume = instrument.sample.volume;
     module_.samples.push_back(std::move(instrument.sample));
-    return {static_cast<int>(module_.samples.size()), instrument.native, instrument.base};
+    return {static_cast<int>(module_.samples.size()), instrument.native, instrument.base, volume};
 }
 
 int Song::add_pattern() {

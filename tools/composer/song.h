@@ -16,7 +16,10 @@ struct Voice {
     int slot = 0;    // sample number, 1..31
     int native = 24;
     int base = 36;
+    int volume = 64;  // the sample's own volume
     int native_midi() const { return base + native; }
+    // A volume given as -1 means the sample's own.
+    int level(int wanted) const { return wanted < 0 ? volume : wanted; }
 };
 
 class Song {
