@@ -88,10 +88,34 @@ int lint_articles_command(const std::vector<std::string>& args) {
     return findings.empty() ? 0 : 1;
 }
 
+// Prints where every line of an article source lands: pair, line, width.
+int article_lines_command(const std::vector<std::string>& args) {
+    if (args.size() != 1) throw BuildError{"usage: article-lines SOURCE.txt"};
+    const std::vector<std::uint8_t> bytes = read_file(args[0]);
+    std::vector<LineNote> notes;
+    const std::string name = fs::path(args[0]).filename().string();
+    std::string failure;
+    try {
+        convert_article(std::string(bytes.begin(), bytes.end()), name, &notes);
+    } catch (const BuildError& error) {
+        failure = error.message;  // shown after the lines that were written
+    }
+    std::printf("pair.line  source  width/room  text\n");
+    for (const LineNote& note : notes) {
+        char width[32] = "";
+        if (note.room > 0) std::snprintf(width, sizeof width, "%3d/%d", note.width, note.room);
+        std::printf("%4d.%-2d  %6d  %10s  %s\n", note.article_line / 16, note.article_line % 16, note.source_line, width,
+                    note.text.c_str());
+    }
+    if (!failure.empty()) throw BuildError{failure};
+    return 0;
+}
+
 }  // namespace
 
 MAG_ISSUE_PRODUCER("articles", kArticlesProducerOrder, convert_all);
 MAG_ISSUE_PRODUCER("articles-check", kArticlesCheckOrder, check_articles);
 MAG_ISSUE_COMMAND("lint-articles", "DATA_DIR", lint_articles_command);
+MAG_ISSUE_COMMAND("article-lines", "SOURCE.txt (where each line of an article lands)", article_lines_command);
 
 }  // namespace issue::articles

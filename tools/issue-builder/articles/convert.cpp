@@ -31,9 +31,9 @@ constexpr NamedColour kColours[] = {
 constexpr int kBesideRightWidth = kSeam - 8;
 
 struct Piece {
-    enum Kind { Glyph, Space, ColourOn, ColourOff } kind;
+    enum Kind { Glyph, Space, ColourOn, ColourOff, At } kind;
     std::uint8_t byte = 0;      // Glyph
-    std::uint16_t colour = 0;   // ColourOn
+    std::uint16_t colour = 0;   // ColourOn; At: the pixel column to reach
 };
 
 enum class ItemKind { Blank, Paragraph, Verbatim, Full, Left, Right, End };
@@ -119,6 +119,8 @@ std::vector<Piece> parse_inline(std::string_view text, std::string_view name, in
         i = close;
         if (tag == "tab") {
             pieces.push_back({Piece::Glyph, kTab});
+        } else if (tag.rfind("at ", 0) == 0 && all_digits(tag.substr(3)) && tag.size() <= 6) {
+            pieces.push_back({Piece::At, 0, static_cast<std::uint16_t>(std::stoi(tag.substr(3)))});
         } else if (tag == "/") {
             pieces.push_back({Piece::ColourOff});
         } else if (auto named = markup_colour(tag)) {
@@ -142,8 +144,28 @@ int pieces_width(const std::vector<Piece>& pieces) {
     for (const Piece& piece : pieces) {
         if (piece.kind == Piece::Glyph) width += glyph_width(piece.byte);
         if (piece.kind == Piece::Space) width += glyph_width(' ');
+        if (piece.kind == Piece::At) width = std::max(width, static_cast<int>(piece.colour));
     }
     return width;
+}
+
+// Replaces each {at N} of a listing line by spaces and thin spaces that
+// bring the line to pixel N.
+std::vector<Piece> resolve_stops(const std::vector<Piece>& pieces, std::string_view name, int line) {
+    std::vector<Piece> out;
+    int x = 0;
+    for (const Piece& piece : pieces) {
+        if (piece.kind != Piece::At) {
+            out.push_back(piece);
+            x += piece.kind == Piece::Glyph ? glyph_width(piece.byte) : piece.kind == Piece::Space ? glyph_width(' ') : 0;
+            continue;
+        }
+        const int target = piece.colour;
+        if (x > target) fail(name, line, "{at " + std::to_string(target) + "}: the line is already " + std::to_string(x) + " pixels wide there");
+        for (; x + glyph_width(' ') <= target; x += glyph_width(' ')) out.push_back({Piece::Space});
+        for (; x < target; ++x) out.push_back({Piece::Glyph, kThinSpace});
+    }
+    return out;
 }
 
 std::string pieces_text(const std::vector<Piece>& pieces) {
@@ -216,7 +238,7 @@ std::vector<Item> parse_items(std::string_view source, std::string_view name) {
             if (text.empty()) {
                 items.push_back({ItemKind::Blank, number});
             } else {
-                items.push_back({ItemKind::Verbatim, number, parse_inline(text, name, number)});
+                items.push_back({ItemKind::Verbatim, number, resolve_stops(parse_inline(text, name, number), name, number)});
             }
             continue;
         }
@@ -225,6 +247,8 @@ std::vector<Item> parse_items(std::string_view source, std::string_view name) {
             continue;
         }
         std::vector<Piece> pieces = parse_inline(trimmed, name, number);
+        if (std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.kind == Piece::At; }))
+            fail(name, number, "{at N} works in listing and table lines only (two spaces in front, or {code})");
         if (!items.empty() && items.back().kind == ItemKind::Paragraph) {
             items.back().pieces.push_back({Piece::Space});
             items.back().pieces.insert(items.back().pieces.end(), pieces.begin(), pieces.end());
@@ -240,7 +264,9 @@ std::vector<Item> parse_items(std::string_view source, std::string_view name) {
 // Writes the one-byte format while following the reader's lines and pairs.
 class Writer {
 public:
-    explicit Writer(std::string_view name) : name_(name) {}
+    Writer(std::string_view name, std::vector<LineNote>* notes) : name_(name), notes_(notes) {}
+
+    void at_source_line(int line) { source_line_ = line; }
 
     std::string take() { return std::move(out_); }
 
@@ -325,6 +351,8 @@ public:
                 if (right_overlaps(line_, line_ + h)) fail(name_, line, "two right pictures overlap");
                 break;
         }
+        note(std::string("{") + (item.kind == ItemKind::Full ? "full " : item.kind == ItemKind::Left ? "left " : "right ") +
+             item.picture + " " + std::to_string(h) + "}");
         const std::uint8_t tag = item.kind == ItemKind::Full   ? kFullPicture
                                  : item.kind == ItemKind::Left ? kLeftPicture
                                                                : kRightPicture;
@@ -348,6 +376,7 @@ public:
     }
 
     void end_mark() {
+        note("{end}");
         out_ += static_cast<char>(kEndMark);
         out_ += static_cast<char>(kLineFeed);
     }
@@ -365,13 +394,16 @@ private:
     }
 
     // Pixels of text that fit on the current line.
-    int room(int source_line) const {
+    int room(int source_line) {
         const bool beside_left = line_ >= left_start_ && line_ < left_end_;
         const bool beside_right = right_overlaps(line_, line_ + 1);
         if (beside_left && beside_right) fail(name_, source_line, "no room for text between a left and a right picture");
-        if (beside_left) return kRightHalfWidth;
-        if (beside_right) return kBesideRightWidth;
-        return kLineWidth;
+        room_ = beside_left ? kRightHalfWidth : beside_right ? kBesideRightWidth : kLineWidth;
+        return room_;
+    }
+
+    void note(const std::string& text) {
+        if (notes_) notes_->push_back({line_, source_line_, 0, 0, text});
     }
 
     // The reader starts the line after a left picture's last line in the
@@ -395,9 +427,13 @@ private:
                 // Colour mode ends with every pair; start it again.
                 if (colour_on_ && colour_pair_ != pair()) put_colour_tag();
                 out_ += static_cast<char>(piece.byte);
+                x_ += glyph_width(piece.byte);
+                text_ += piece.byte == kTab ? ' ' : static_cast<char>(piece.byte);
                 break;
             case Piece::Space:
                 out_ += ' ';
+                x_ += glyph_width(' ');
+                text_ += ' ';
                 break;
             case Piece::ColourOn:
                 colour_on_ = true;
@@ -408,17 +444,28 @@ private:
                 colour_on_ = false;
                 out_ += static_cast<char>(kColourOff);
                 break;
+            case Piece::At:
+                break;  // resolved into blanks when the line was read
         }
         last_ = Last::Text;
     }
 
     void end_line() {
+        if (notes_) notes_->push_back({line_, source_line_, x_, x_ > 0 ? room_ : 0, text_});
+        x_ = 0;
+        text_.clear();
+        room_ = kLineWidth;
         out_ += static_cast<char>(kLineFeed);
         ++line_;
         last_ = Last::Text;
     }
 
     std::string_view name_;
+    std::vector<LineNote>* notes_;
+    int source_line_ = 0;
+    int x_ = 0;
+    int room_ = kLineWidth;
+    std::string text_;
     std::string out_;
     int line_ = 0;  // article line (pair * 16 + line in pair) of the next byte
     int left_start_ = -1, left_end_ = -1;
@@ -437,9 +484,10 @@ std::optional<std::uint16_t> markup_colour(std::string_view name) {
     return std::nullopt;
 }
 
-std::string convert_article(std::string_view source, std::string_view name) {
-    Writer writer(name);
+std::string convert_article(std::string_view source, std::string_view name, std::vector<LineNote>* notes) {
+    Writer writer(name, notes);
     for (const Item& item : parse_items(source, name)) {
+        writer.at_source_line(item.source_line);
         switch (item.kind) {
             case ItemKind::Blank: writer.blank(); break;
             case ItemKind::Paragraph: writer.paragraph(item); break;

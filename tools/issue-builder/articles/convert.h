@@ -11,6 +11,8 @@
 //     written as they stand and must fit the width of their line;
 //   - a blank line is an empty line; `~` is the 1-pixel thin space; TAB and
 //     {tab} are the 15-pixel blank; {{ is a literal brace;
+//   - in listing and table lines, {at N} pads with spaces and thin spaces to
+//     pixel N of the line, so that columns of proportional text line up;
 //   - {full NAME H}, {left NAME H}, {right NAME H} alone on a line embed
 //     data/articles/pictures/NAME.raw, H lines high;
 //   - {yellow} {orange} {red} {green} {cyan} {blue} {grey} {white} or
@@ -31,12 +33,25 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace issue::articles {
 
+// One line of the converted article, for authors who fit text around
+// pictures and pair boundaries (`issue-builder article-lines`).
+struct LineNote {
+    int article_line;  // pair * 16 + line within the pair
+    int source_line;   // 1-based line of the source it came from
+    int width;         // pixels of text on the line
+    int room;          // pixels that fit there (0 for an empty line)
+    std::string text;  // the line's text, or the tag of a picture or end mark
+};
+
 // Returns the article in the one-byte format. Throws BuildError with
-// "NAME:LINE: reason" for the first fault of the source.
-std::string convert_article(std::string_view source, std::string_view name);
+// "NAME:LINE: reason" for the first fault of the source. When `notes` is
+// given, every line written is described there.
+std::string convert_article(std::string_view source, std::string_view name,
+                            std::vector<LineNote>* notes = nullptr);
 
 // The A1R5G5B5 value (opaque bit set) of a colour name of the markup.
 std::optional<std::uint16_t> markup_colour(std::string_view name);

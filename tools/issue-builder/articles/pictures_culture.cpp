@@ -72,6 +72,59 @@ Image picture_diskmag_anatomy() {
     return img;
 }
 
+Image picture_vote_sheet() {
+    Image img = card(kFullWidth, rows(12), kFullVisible);
+    // A printed voting form: ranked places in each category.
+    const int px = 60, py = 10, pw = 320, ph = 172;
+    rounded_box(img, px + 4, py + 4, pw, ph, 3, {0, 0, 0, 120});
+    rounded_box(img, px, py, pw, ph, 3, rgb(0xF2EEE2));
+    text_centred(img, px + pw / 2, py + 20, "VOTING SHEET", rgb(0x2A2A40), 13, kBold);
+    img.fill_rect(px + 20, py + 27, pw - 40, 1, rgb(0x9A9080));
+    const char* categories[8] = {"demo", "intro", "group", "coder", "graphician", "musician", "swapper", "diskmag"};
+    for (int i = 0; i < 8; ++i) {
+        const int cx = px + 16 + (i % 2) * 152, cy = py + 42 + (i / 2) * 30;
+        text(img, cx, cy, categories[i], rgb(0x7A3020), 10, kBold);
+        for (int place = 0; place < 3; ++place) {
+            const int lx = cx + place * 46;
+            text(img, lx, cy + 17, std::to_string(place + 1) + ".", rgb(0x404058), 9);
+            img.fill_rect(lx + 10, cy + 18, 32, 1, rgb(0x9A9080));
+        }
+    }
+    text_centred(img, px + pw / 2, py + ph - 6, "send it back with your next letter", rgb(0x606078), 9);
+    return img;
+}
+
+Image picture_swap_routes() {
+    Image img = card(kFullWidth, rows(10), kFullVisible);
+    labelled_box(img, 12, 58, 70, 44, rgb(0x30285C), ink::kYellow, "");
+    text_centred(img, 47, 77, "new issue", ink::kYellow, 10, kBold);
+    text_centred(img, 47, 91, "the editors", ink::kText, 9);
+    struct Route {
+        const char* name;
+        const char* how;
+        Rgba colour;
+    };
+    const Route routes[3] = {{"post", "swappers, letters", ink::kOrange},
+                             {"modem", "boards, callers", ink::kCyan},
+                             {"party", "hundreds at once", ink::kGreen}};
+    Prng prng(11);
+    for (int i = 0; i < 3; ++i) {
+        const int y = 14 + i * 48;
+        arrow(img, {84.0f, 80.0f}, {150.0f, y + 18.0f}, routes[i].colour, 1.5f, 7);
+        labelled_box(img, 152, y, 104, 36, rgb(0x1E2A58), routes[i].colour, "");
+        text_centred(img, 204, y + 15, routes[i].name, routes[i].colour, 10, kBold);
+        text_centred(img, 204, y + 28, routes[i].how, ink::kText, 9);
+        // The readers it reaches: a spray of dots.
+        for (int k = 0; k < 14; ++k) {
+            const Point to = {300.0f + prng.range(0, 120), y + 4.0f + prng.range(0, 28)};
+            line(img, {258.0f, y + 18.0f}, to, tint(routes[i].colour, 60), 1.0f);
+            disc(img, to, 2.5f, routes[i].colour);
+        }
+    }
+    text_centred(img, 360, 156, "readers everywhere", ink::kDim, 10);
+    return img;
+}
+
 Image picture_effects_gallery() {
     Image img = card(kFullWidth, rows(16), kFullVisible);
     const int tw = 132, th = 96, gap = 10, ox = 12, oy = 12;

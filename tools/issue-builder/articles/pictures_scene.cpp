@@ -21,6 +21,8 @@ constexpr ScenePicture kPictures[] = {
     {"intro_panel", picture_intro_panel},
     {"floppy", picture_floppy},
     {"diskmag_anatomy", picture_diskmag_anatomy},
+    {"vote_sheet", picture_vote_sheet},
+    {"swap_routes", picture_swap_routes},
     {"effects_gallery", picture_effects_gallery},
     {"scene_roles", picture_scene_roles},
     {"size_classes", picture_size_classes},

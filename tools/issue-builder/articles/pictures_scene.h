@@ -16,6 +16,8 @@ Image picture_intro_panel();    // right, 4 lines
 // Scene 1-6: disk magazines, the demoscene, trackers, pixels, parties, reading.
 Image picture_floppy();          // left, 8 lines
 Image picture_diskmag_anatomy(); // full, 16 lines
+Image picture_vote_sheet();      // full, 12 lines
+Image picture_swap_routes();     // full, 10 lines
 Image picture_effects_gallery(); // full, 16 lines
 Image picture_scene_roles();     // left, 10 lines
 Image picture_size_classes();    // full, 8 lines
