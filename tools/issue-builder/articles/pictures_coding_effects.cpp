@@ -74,7 +74,7 @@ Image picture_coding_copper_bars() {
     const int px = 8, py = 8, pw = 142, lines = 88;  // two picture rows per display line
     img.fill_rect(px, py, pw, lines * 2, rgb(0x000000));
     const int hues[5][3] = {{15, 0, 0}, {15, 9, 0}, {15, 15, 2}, {2, 14, 4}, {4, 10, 15}};
-    const int t = 10;
+    const int t = -20;  // the bars where the sine is steepest, well apart
     for (int b = 0; b < 5; ++b) {
         const int y = lines / 2 + ((SIN(t * 2 + b * 20) * (lines / 3)) >> 14);
         for (int k = -7; k <= 7; ++k) {

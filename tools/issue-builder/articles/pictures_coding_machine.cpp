@@ -17,6 +17,12 @@ constexpr float kPi = 3.14159265f;
 
 Rgba with_alpha(Rgba c, std::uint8_t alpha) { return {c.r, c.g, c.b, alpha}; }
 
+// Composites a rectangle of a translucent colour (fill_rect replaces).
+void blend_rect(Image& img, int x, int y, int w, int h, Rgba colour) {
+    for (int yy = y; yy < y + h; ++yy)
+        for (int xx = x; xx < x + w; ++xx) img.blend_pixel(xx, yy, colour);
+}
+
 void dashed_vertical(Image& img, int x, int y0, int y1, Rgba colour) {
     for (int y = y0; y < y1; y += 6) img.fill_rect(x, y, 1, std::min(3, y1 - y), colour);
 }
@@ -172,7 +178,7 @@ Image picture_coding_fixed_bits() {
 
 Image picture_coding_sine_table() {
     Image img = card(kSideWidth, rows(8), kRightVisible);
-    const int ax = 30, ay = 108, aw = 144, ah = 88;
+    const int ax = 38, ay = 108, aw = 136, ah = 88;
     img.fill_rect(ax, ay - ah, aw, 1, rgb(0x26345E));
     img.fill_rect(ax, ay, aw + 1, 1, ink::kLine);
     img.fill_rect(ax, ay - ah, 1, ah + 1, ink::kLine);
@@ -197,8 +203,8 @@ Image picture_coding_dirty_rects() {
     Image img = card(kFullWidth, rows(12), kFullVisible);
     const int sx = 10, sy = 8, sw = 420, sh = 162;
     vertical_gradient(img, sx, sy, sw, sh, {{0.0f, rgb(0x10204A)}, {0.6f, rgb(0x1E3A6A)}, {1.0f, rgb(0x2A2A3A)}});
-    for (int x = sx; x < sx + sw; x += 20) img.fill_rect(x, sy, 1, sh, with_alpha(rgb(0x5070B0), 40));
-    for (int y = sy; y < sy + sh; y += 20) img.fill_rect(sx, y, sw, 1, with_alpha(rgb(0x5070B0), 40));
+    for (int x = sx; x < sx + sw; x += 20) blend_rect(img, x, sy, 1, sh, with_alpha(rgb(0x5070B0), 40));
+    for (int y = sy; y < sy + sh; y += 20) blend_rect(img, sx, y, sw, 1, with_alpha(rgb(0x5070B0), 40));
     Prng prng(7);
     for (int k = 0; k < 40; ++k) disc(img, {sx + prng.unit() * sw, sy + prng.unit() * sh * 0.5f}, 0.9f, ink::kDim);
     struct Move {
@@ -256,7 +262,7 @@ Image picture_coding_tile_grid() {
             for (int tx = tile_of(b.x0); tx <= tile_of(b.x1 - 1); ++tx) dirty[ty][tx] = true;
     for (int ty = 0; ty < 15; ++ty)
         for (int tx = 0; tx < 20; ++tx)
-            img.fill_rect(gx + tx * t, gy + ty * t, t - 1, t - 1, dirty[ty][tx] ? rgb(0xB08A2A) : rgb(0x16224A));
+            img.fill_rect(gx + tx * t, gy + ty * t, t - 1, t - 1, dirty[ty][tx] ? rgb(0xB08A2A) : rgb(0x2A3C78));
     for (const Box& b : boxes) {
         const float k = t / 32.0f;
         frame(img, gx + static_cast<int>(b.x0 * k), gy + static_cast<int>(b.y0 * k),
@@ -284,19 +290,24 @@ Image picture_coding_accumulator() {
         const float x = at(s * 10.0f);
         line(img, {x, 72}, {x, 84}, ink::kOrange, 2);
     }
-    const char* counts[6] = {"1", "2", "2", "1", "2", "2"};
     const char* blends[6] = {".67", ".33", "0", ".67", ".33", "0"};
+    const int first_step[6] = {1, 2, 4, 6, 7, 9}, last_step[6] = {1, 3, 5, 6, 8, 10};
     for (int f = 1; f <= 6; ++f) {
-        const float ms = f * 100.0f / 6, x = at(ms);
+        const float x = at(f * 100.0f / 6);
         line(img, {x, 22}, {x, 38}, ink::kCyan, 2);
-        // The steps this frame runs: every step time up to the frame's end.
-        const float last = std::floor(ms / 10 + 1e-3f) * 10;
         dashed_vertical(img, static_cast<int>(x), 40, 70, with_alpha(ink::kCyan, 160));
-        line(img, {at(last), 86}, {at(last), 92}, ink::kOrange, 1);
-        text_centred(img, static_cast<int>(x) - 18, 108, counts[f - 1], ink::kText, 10, kBold);
-        text_centred(img, static_cast<int>(x) - 18, 126, blends[f - 1], ink::kYellow, 10);
+        // The steps this frame runs, bracketed, and how many.
+        const float a = at(first_step[f - 1] * 10.0f) - 3, b = at(last_step[f - 1] * 10.0f) + 3;
+        const Rgba colour = f % 2 ? ink::kOrange : ink::kYellow;
+        line(img, {a, 90}, {b, 90}, colour, 1.5f);
+        line(img, {a, 86}, {a, 90}, colour, 1.5f);
+        line(img, {b, 86}, {b, 90}, colour, 1.5f);
+        text_centred(img, static_cast<int>((a + b) / 2), 104, std::to_string(last_step[f - 1] - first_step[f - 1] + 1),
+                     ink::kText, 10, kBold);
+        text_centred(img, static_cast<int>(x), 126, blends[f - 1], ink::kCyan, 10);
     }
-    text_right(img, 240, 144, "steps run / blend", ink::kDim, 10);
+    line(img, {at(0), 26}, {at(0), 34}, ink::kDim, 1.5f);
+    text(img, 10, 144, "steps per frame, and the blend", ink::kDim, 10);
     text(img, 10, 166, "5 steps every 3 frames: 100 a second", ink::kText, 10, kBold);
     return img;
 }

@@ -16,6 +16,12 @@ namespace {
 
 Rgba with_alpha(Rgba c, std::uint8_t alpha) { return {c.r, c.g, c.b, alpha}; }
 
+// Composites a rectangle of a translucent colour (fill_rect replaces).
+void blend_rect(Image& img, int x, int y, int w, int h, Rgba colour) {
+    for (int yy = y; yy < y + h; ++yy)
+        for (int xx = x; xx < x + w; ++xx) img.blend_pixel(xx, yy, colour);
+}
+
 std::uint8_t clamp8(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
 // Edge function of the article: > 0 right of a->b with y growing down.
@@ -282,8 +288,8 @@ Image picture_coding_font_grid() {
     img.fill_rect(ax, ay + 4 * az, 16 * az, 10 * az, rgb(0x1C2A58));
     put_glyph(img, ax, ay, 'A', az);
     for (int k = 0; k <= 16; ++k) {
-        img.fill_rect(ax + k * az, ay, 1, 16 * az, with_alpha(rgb(0x34467C), 110));
-        img.fill_rect(ax, ay + k * az, 16 * az, 1, with_alpha(rgb(0x34467C), 110));
+        blend_rect(img, ax + k * az, ay, 1, 16 * az, with_alpha(rgb(0x34467C), 110));
+        blend_rect(img, ax, ay + k * az, 16 * az, 1, with_alpha(rgb(0x34467C), 110));
     }
     frame(img, ax, ay + 4 * az, 16 * az + 1, 10 * az + 1, ink::kYellow);
     img.fill_rect(ax + 8 * az, ay - 4, 2, 16 * az + 8, ink::kOrange);
