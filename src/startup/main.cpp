@@ -3,6 +3,10 @@
 #include "assets/stages.h"
 #include "display/display.h"
 #include "display/present.h"
+#include "input/get_input.h"
+#include "reader/bar.h"
+#include "reader/intro.h"
+#include "text/font.h"
 #include "platform/dos/dos.h"
 #include "platform/exec/exec.h"
 #include "screens/logo.h"
@@ -33,27 +37,16 @@ int open_module_library() {
     return 1;
 }
 
-// Stage 12 until the section state machine exists: wait for input and
-// leave on a close request.
-void interaction() {
-    for (;;) {
-        WaitPort(window->UserPort);
-        while (Message* message = GetMsg(window->UserPort)) {
-            auto* intui = reinterpret_cast<IntuiMessage*>(message);
-            bool close = intui->Class == IDCMP_CLOSEWINDOW;
-            ReplyMsg(message);
-            if (close) return;
-        }
-        if (CloseRequested()) return;
-    }
-}
-
 // Stage 11: logo, navigation picture, then the introduction text.
 int introduction() {
     logo_sequence();
     navigation_fade_in();
     W3D_SetScissor(context, &s);
-    return !CloseRequested();
+    if (!show_introduction_text()) {
+        PutStr("can't render text");
+        return 0;
+    }
+    return 1;
 }
 
 // The start-up stages; 0 as soon as one fails (it has printed why).
@@ -65,7 +58,7 @@ int start_up() {
     if (!cut_all_pictures()) return 0;
     if (CloseRequested()) return 0;
     if (!open_display()) return 0;
-    if (!upload_all_pictures(nullptr, nullptr)) return 0;
+    if (!upload_all_pictures(made_a_bar, load_font)) return 0;
     set_drawing_state();
     for (int tick = 0; tick < 10; ++tick) Delay(1);
     if (CloseRequested()) return 0;
@@ -75,7 +68,7 @@ int start_up() {
 }  // namespace
 
 int mag_main() {
-    if (start_up()) interaction();
+    if (start_up()) interaction_loop();
     shut_down();
     return 0;
 }

@@ -4,6 +4,9 @@
 #include "assets/pictures.h"
 #include "display/display.h"
 #include "platform/dos/dos.h"
+#include "reader/bar.h"
+#include "text/font.h"
+#include "text/layout.h"
 #include "startup/options.h"
 #include "startup/settings.h"
 
@@ -11,8 +14,12 @@ namespace mag {
 
 void shut_down() {
     PutStr("Closing down...");
+    // The article on screen when the reader ends is released with the rest.
+    free_article_data();
     free_pictures_up_to_cursor();
+    free_bar();
     free_pressed_buttons();
+    free_font();
     if ((ahi || ahi_music_only || ahi_fx_only) && PtPlayBase) {
         CloseLibrary(PtPlayBase);
         PtPlayBase = nullptr;

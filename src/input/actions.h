@@ -1,0 +1,46 @@
+// The section actions: the five main-menu items, opening an article from a
+// list, going back, entering a list and stepping through it. Each runs to its
+// end (sounds, effects, flags, presentations) inside the input handler.
+//
+// Actions that lay out an article return 0 when render_text failed (it has
+// printed why) so that the input handler can stop; all others return 1.
+#pragma once
+
+namespace mag {
+
+int menu_intro();
+int menu_scene();
+int menu_coding();
+int menu_options();
+int menu_exit();
+int open_scene_article(int i);
+int open_coding_article(int i);
+int enter_scene_list();
+int enter_coding_list();
+// Esc (from_escape = 1) or the right mouse button (0).
+int back_from_article(int from_escape);
+int list_previous();
+int list_next();
+
+// The view parameters of an article, set when it is opened.
+struct ArticleView {
+    const char* path;
+    float arrow_keys_y;
+    float page_keys_y;
+    float scroll_value;
+};
+extern const ArticleView kSceneArticles[11];   // scene articles 0..10
+extern const ArticleView kCodingArticles[10];  // coding articles 0..9
+extern const ArticleView kIntroAtStart;        // the introduction as start-up shows it
+extern const ArticleView kIntroFromMenu;       // the introduction from the main menu
+
+// Puts the text at its top and the bar at rest with the article's parameters.
+void set_article_view(const ArticleView& view);
+
+// Lists and the options page as the input decoding sees them.
+bool scene_list_on_screen();
+bool coding_list_on_screen();
+bool options_page_on_screen();
+bool no_list_and_no_options();
+
+}  // namespace mag

@@ -1,0 +1,311 @@
+// Decoding the reader window's messages: raw keys, mouse buttons and moves,
+// the wheel, and the lower panel.
+#include "input/get_input.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "display/display.h"
+#include "display/present.h"
+#include "input/actions.h"
+#include "input/hit_areas.h"
+#include "input/loop_state.h"
+#include "input/sections.h"
+#include "input/tracks.h"
+#include "platform/dos/dos.h"
+#include "reader/pageturn.h"
+#include "reader/scroll.h"
+#include "reader/steps.h"
+#include "screens/navigation.h"
+#include "screens/panel.h"
+#include "startup/startup.h"
+
+namespace mag {
+
+namespace {
+
+constexpr int OK = 1;
+
+bool shift_held(UWORD qualifier) { return (qualifier & (IEQUALIFIER_LSHIFT | IEQUALIFIER_RSHIFT)) != 0; }
+
+// A page action of the reading view; queued input is dropped after a jump.
+int page_action(int (*jump)()) {
+    if (no_list_and_no_options() && jump()) disable_idcmp_cashing();
+    return OK;
+}
+
+int wheel_up() {
+    if (scene_list_on_screen() || coding_list_on_screen()) return list_previous();
+    if (options_page_on_screen()) return OK;
+    up_wheel();
+    return OK;
+}
+
+int wheel_down() {
+    if (scene_list_on_screen() || coding_list_on_screen()) return list_next();
+    if (options_page_on_screen()) return OK;
+    down_wheel();
+    return OK;
+}
+
+int raw_key(UWORD code, UWORD qualifier) {
+    if (qualifier & IEQUALIFIER_REPEAT) return OK;
+    if (scroll_by_mouse) return OK;
+    any_key = 1;
+    if (code >= 0x01 && code <= 0x0A) {
+        digit_track_switch(code - 1);
+        return OK;
+    }
+    switch (code) {
+        case 0x10: W3D_SetScissor(context, &s); return menu_exit();
+        case 0x17: W3D_SetScissor(context, &s); return menu_intro();
+        case 0x18: W3D_SetScissor(context, &s); return menu_options();
+        case 0x21: W3D_SetScissor(context, &s); return menu_scene();
+        case 0x33: W3D_SetScissor(context, &s); return menu_coding();
+        case 0x45: W3D_SetScissor(context, &s); return back_from_article(1);
+        case 0x43:
+        case 0x44:
+            if (scene_list_on_screen()) return open_scene_article(articles_count_scene);
+            if (coding_list_on_screen()) return open_coding_article(articles_count_coding);
+            return OK;
+        case 0x3E: return list_previous();
+        case 0x1E: return list_next();
+        case 0x4C:
+            if (pass_guard) return OK;
+            return shift_held(qualifier) ? page_action(pgup) : list_previous();
+        case 0x4D:
+            if (pass_guard) return OK;
+            return shift_held(qualifier) ? page_action(pgdown) : list_next();
+        case NM_WHEEL_UP: {
+            int result = wheel_up();
+            if (no_list_and_no_options()) pass_guard = 1;
+            return result;
+        }
+        case NM_WHEEL_DOWN: {
+            int result = wheel_down();
+            if (no_list_and_no_options()) pass_guard = 1;
+            return result;
+        }
+        case 0x2D:
+        case 0x3F:
+        case 0x48:
+        case 0x4F: return page_action(pgup);
+        case 0x2F:
+        case 0x1F:
+        case 0x49:
+        case 0x4E: return page_action(pgdown);
+        case 0x3D:
+        case 0x70: return page_action(go_to_begin);
+        case 0x1D:
+        case 0x71: return page_action(go_to_end);
+        default: scroll = 0; return OK;
+    }
+}
+
+void mouse_move(WORD mouse_x, WORD mouse_y) {
+    if (scroll_by_mouse) move_by_mouse(mouse_y);
+    if (scene_list_on_screen() && hit::kSceneHover.holds(mouse_x, mouse_y)) {
+        int row = hit::row_of(hit::kListRows, mouse_y, 11);
+        if (row >= 0) articles_count_scene = row;
+    }
+    if (coding_list_on_screen() && hit::kCodingHover.holds(mouse_x, mouse_y)) {
+        int row = hit::row_of(hit::kListRows, mouse_y, 10);
+        if (row >= 0) articles_count_coding = row;
+    }
+}
+
+int coding_click_row(int mouse_y) {
+    int row = hit::row_of(hit::kListRows, mouse_y, 10);
+    if (row == 8 && !hit::kCodingClickRow8.holds(mouse_y)) return -1;
+    return row;
+}
+
+int left_press(WORD mouse_x, WORD mouse_y) {
+    if (scene_list_on_screen() && hit::kSceneClickX.holds(mouse_x)) {
+        int row = hit::row_of(hit::kListRows, mouse_y, 11);
+        if (row >= 0) return open_scene_article(row);
+    }
+    if (coding_list_on_screen() && hit::kCodingClickX.holds(mouse_x)) {
+        int row = coding_click_row(mouse_y);
+        if (row >= 0) return open_coding_article(row);
+    }
+    if (options_page_on_screen()) {
+        W3D_SetScissor(context, &options_s);
+        int row = hit::kTrackX.holds(mouse_x) ? hit::row_of(hit::kTrackRows, mouse_y) : -1;
+        if (row >= 0) {
+            choose_track(row);
+            return OK;
+        }
+        W3D_SetScissor(context, &s);
+    }
+    if (hit::kMenuX.holds(mouse_x)) {
+        switch (hit::row_of(hit::kMenuRows, mouse_y)) {
+            case 0: return menu_intro();
+            case 1: return menu_scene();
+            case 2: return menu_coding();
+            case 3: return menu_options();
+            case 4: return menu_exit();
+            default: break;
+        }
+    }
+    if (options_page_on_screen()) return OK;
+    if (hit::kScrollBarArea.holds(mouse_x, mouse_y) && (flag_article_inside || flag_intro_inside)) {
+        const float top = y_of_bar + 50;
+        if (mouse_y >= top && mouse_y <= top + static_cast<float>(size_of_bar)) {
+            diff_y = static_cast<LONG>(mouse_y - y_of_bar - 50);
+            scroll_by_mouse = 1;
+        }
+        return OK;
+    }
+    if (!no_list_and_no_options()) return OK;
+    if (hit::kLineButtonsX.holds(mouse_x)) {
+        if (hit::kLineUp.holds(mouse_x, mouse_y)) {
+            scroll = 1;
+            up_was_pressed = 1;
+            panel_press(1);
+        } else if (hit::kLineDown.holds(mouse_x, mouse_y)) {
+            scroll = -1;
+            down_was_pressed = 1;
+            panel_press(2);
+        }
+        return OK;
+    }
+    struct PageButton {
+        const hit::Rect& area;
+        UWORD& held;
+        int button;
+    } buttons[] = {{hit::kPageUp, left_was_pressed, 3},
+                   {hit::kPageDown, right_was_pressed, 4},
+                   {hit::kHome, home_was_pressed, 5},
+                   {hit::kEnd, end_was_pressed, 6}};
+    for (PageButton& b : buttons) {
+        if (!b.area.holds(mouse_x, mouse_y)) continue;
+        b.held = 1;
+        panel_press(b.button);
+    }
+    return OK;
+}
+
+void left_release(WORD mouse_y) {
+    scroll = 0;
+    if (options_page_on_screen()) return;
+    if (scroll_by_mouse) {
+        scroll_by_mouse = 0;
+        if (y_of_bar == static_cast<float>(420 - size_of_bar + diff_y))
+            y_of_bar = static_cast<float>(370 - size_of_bar);
+        else if (y == 50)
+            y_of_bar = 0;
+        else
+            y_of_bar = static_cast<float>(mouse_y - diff_y - 50);
+        bar_offset = y_of_bar;
+    }
+    if (!no_list_and_no_options()) return;
+    if (up_was_pressed) {
+        scroll = 0;
+        up_was_pressed = 0;
+        panel_release();
+        return;
+    }
+    if (down_was_pressed) {
+        scroll = 0;
+        down_was_pressed = 0;
+        panel_release();
+        return;
+    }
+    struct PageButton {
+        UWORD& held;
+        int (*jump)();
+    } buttons[] = {{left_was_pressed, pgup}, {right_was_pressed, pgdown}, {home_was_pressed, go_to_begin},
+                   {end_was_pressed, go_to_end}};
+    for (PageButton& b : buttons) {
+        if (!b.held) continue;
+        b.held = 0;
+        panel_release();
+        if (!b.jump()) return;
+        disable_idcmp_cashing();
+    }
+}
+
+int button(UWORD code, WORD mouse_x, WORD mouse_y) {
+    switch (code) {
+        case MENUDOWN: return back_from_article(0);
+        case SELECTUP: left_release(mouse_y); return OK;
+        case SELECTDOWN: return left_press(mouse_x, mouse_y);
+        default: return OK;
+    }
+}
+
+int wheel(const IntuiMessage* message) {
+    if (message->Code != IMSGCODE_INTUIWHEELDATA || !message->IAddress) return OK;
+    const auto* data = static_cast<const IntuiWheelData*>(message->IAddress);
+    if (data->WheelY > 0) return wheel_down();
+    if (data->WheelY < 0) return wheel_up();
+    return OK;
+}
+
+}  // namespace
+
+void random_func() {
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    rand_a = std::rand() % 4 + 1;
+}
+
+void panel_press(int k) {
+    draw_current_text();
+    W3D_SetScissor(context, &DownPanel);
+    for (int n = 0; n < 2; ++n) {
+        draw_pressed_button(context, alp_val, 264, 423, k);
+        SwitchDisplayDownPanel(context, screen);
+    }
+    W3D_SetScissor(context, &s);
+    draw_current_text();
+}
+
+void panel_release() {
+    draw_current_text();
+    W3D_SetScissor(context, &DownPanel);
+    for (int n = 0; n < 2; ++n) {
+        draw_pict_navigation(context, alp_val);
+        SwitchDisplayDownPanel(context, screen);
+    }
+    W3D_SetScissor(context, &s);
+    draw_current_text();
+}
+
+int GetInput(Window* window) {
+    pass_guard = 0;
+    for (;;) {
+        // A close request from the desktop is the exit action, even when its
+        // message was dropped with queued input during an animation.
+        if (!esc && CloseRequested()) {
+            W3D_SetScissor(context, &s);
+            menu_exit();
+        }
+        auto* message = reinterpret_cast<IntuiMessage*>(GetMsg(window->UserPort));
+        if (!message) return 1;
+        const ULONG cls = message->Class;
+        const UWORD code = message->Code;
+        const UWORD qualifier = message->Qualifier;
+        const WORD mouse_x = message->MouseX;
+        const WORD mouse_y = message->MouseY;
+        int result = OK;
+        switch (cls) {
+            case IDCMP_RAWKEY: result = raw_key(code, qualifier); break;
+            case IDCMP_MOUSEMOVE:
+                mouse_move(mouse_x, mouse_y);
+                result = button(code, mouse_x, mouse_y);
+                break;
+            case IDCMP_MOUSEBUTTONS: result = button(code, mouse_x, mouse_y); break;
+            case IDCMP_EXTENDEDMOUSE: result = wheel(message); break;
+            default: break;
+        }
+        if (!result) {
+            PutStr("can't render text");
+            ReplyMsg(&message->ExecMessage);
+            return 0;
+        }
+        ReplyMsg(&message->ExecMessage);
+    }
+}
+
+}  // namespace mag

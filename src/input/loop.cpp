@@ -1,0 +1,91 @@
+// The interaction loop: the only place the reader waits.
+#include "display/display.h"
+#include "display/present.h"
+#include "input/get_input.h"
+#include "input/loop_state.h"
+#include "input/sections.h"
+#include "platform/dos/dos.h"
+#include "reader/steps.h"
+#include "screens/options_page.h"
+#include "sections/lists.h"
+
+namespace mag {
+
+namespace {
+
+constexpr int PULSE_STEPS = 41;  // the highlight narrows over 41 frames and widens over 41
+
+bool only(UWORD flag) {
+    const int shown = flag_scene_inside + flag_coding_inside + flag_options_inside + flag_article_inside;
+    return flag == 1 && shown == 1;
+}
+
+void scene_list_frame(int squeeze) {
+    const int selected = articles_count_scene;
+    draw_pict_scene(context, 1.0f);
+    for (int i = 0; i < 11; ++i)
+        if (i != selected) draw_text_scene(context, 280, 170 + 20 * i, 0.99f, i);
+    draw_text_scene(context, 280, 170 + 20 * selected, 0.99f, selected);
+    draw_texts_scene(context, 280, 170 + 20 * selected, 0.5f, 11, squeeze);
+    SwitchDisplayText(context, screen);
+}
+
+void coding_list_frame(int squeeze) {
+    const int selected = articles_count_coding;
+    draw_pict_coding(context, 1.0f);
+    for (int i = 0; i < 10; ++i)
+        if (i != selected) draw_text_coding(context, 280, 170 + 20 * i, 0.99f, i);
+    draw_text_coding(context, 280, 170 + 20 * selected, 0.99f, selected);
+    draw_texts_coding(context, 280, 170 + 20 * selected, 0.5f, 10, squeeze);
+    SwitchDisplayText(context, screen);
+}
+
+void options_frame(int squeeze) {
+    const int selected = articles_count_options;
+    draw_options_main(context, 0.99f);
+    for (int i = 0; i < 10; ++i)
+        if (i != selected) draw_text_options(context, 380, 210 + 20 * i, 0.99f, i);
+    draw_text_options(context, 380, 210 + 20 * selected, 0.99f, selected);
+    draw_texts_coding(context, 380, 210 + 20 * selected, 0.5f, 10, squeeze);
+    SwitchDisplayText(context, screen);
+    // The highlight once more into the buffer drawn next.
+    draw_text_options(context, 380, 210 + 20 * selected, 0.99f, selected);
+    draw_texts_coding(context, 380, 210 + 20 * selected, 0.5f, 10, squeeze);
+}
+
+int pulse_phase(int frame) { return frame < PULSE_STEPS ? frame : 2 * PULSE_STEPS - 1 - frame; }
+
+// 82 frames of a list's highlight pulse, reading input before each. False
+// when the input handler failed.
+bool pulse(UWORD& on_screen, void (*draw_frame)(int), bool stop_at_key) {
+    for (int frame = 0; frame < 2 * PULSE_STEPS; ++frame) {
+        if (!GetInput(window)) return false;
+        if (stop_at_key && any_key) return true;
+        if (on_screen == 1 && !(stop_at_key && esc)) draw_frame(pulse_phase(frame));
+    }
+    return true;
+}
+
+bool failed() {
+    PutStr("main input func failed");
+    return false;
+}
+
+}  // namespace
+
+int interaction_loop() {
+    while (esc == 0) {
+        if (only(flag_scene_inside) && !pulse(flag_scene_inside, scene_list_frame, false)) return failed();
+        if (only(flag_coding_inside) && !pulse(flag_coding_inside, coding_list_frame, false)) return failed();
+        if (only(flag_options_inside) && esc == 0 && !pulse(flag_options_inside, options_frame, true))
+            return failed();
+        WaitPort(window->UserPort);
+        any_key = 0;
+        if (!GetInput(window)) return failed();
+        if (scroll == 1) up();
+        if (scroll == -1) down();
+    }
+    return 1;
+}
+
+}  // namespace mag

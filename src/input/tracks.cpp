@@ -1,0 +1,65 @@
+// The ten tracks and the two ways of switching between them.
+#include "input/tracks.h"
+
+#include "audio/module.h"
+#include "display/display.h"
+#include "display/present.h"
+#include "input/actions.h"
+#include "input/loop_state.h"
+#include "input/sections.h"
+#include "platform/dos/dos.h"
+#include "screens/options_page.h"
+
+namespace mag {
+
+namespace {
+
+const char* const kTracks[10] = {
+    "PROGDIR:data/music/01-ephemere_by_Brenlo.mod",
+    "PROGDIR:data/music/02-bones_and_skulls_by_Brenlo.mod",
+    "PROGDIR:data/music/03-ambivalencia_by_Tamsk.mod",
+    "PROGDIR:data/music/04-clear_mind_by_Orvel.mod",
+    "PROGDIR:data/music/05-a_jazz_fusion_mood_by_Brenlo.mod",
+    "PROGDIR:data/music/06-groove_that_shit_by_Quibb.mod",
+    "PROGDIR:data/music/07-july_by_Zennt.mod",
+    "PROGDIR:data/music/08-latin_funk_jazz_by_Brenlo.mod",
+    "PROGDIR:data/music/09-return_in_space_by_Zennt.mod",
+    "PROGDIR:data/music/10-humm_by_Halvor.mod",
+};
+
+void music_failed() {
+    PutStr("play_module_false!");
+    esc = 1;
+}
+
+}  // namespace
+
+const char* track_path(int index) { return kTracks[index]; }
+
+void choose_track(int k) {
+    pass_guard = 1;
+    stop_any_module();
+    draw_effect_options_pict(current_opt_pict, k, 1);
+    current_opt_pict = k;
+    articles_count_options = k;
+    if (play_any_module(kTracks[k])) {
+        disable_idcmp_cashing();
+        W3D_SetScissor(context, &s);
+    } else {
+        music_failed();
+    }
+}
+
+void digit_track_switch(int k) {
+    articles_count_options = k;
+    if (options_page_on_screen()) {
+        W3D_SetScissor(context, &options_s);
+        choose_track(k);
+        return;
+    }
+    stop_any_module();
+    current_opt_pict = k;
+    if (!play_any_module(kTracks[k])) music_failed();
+}
+
+}  // namespace mag
