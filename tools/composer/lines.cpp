@@ -244,6 +244,15 @@ Line melody(const Progression& prog, std::string_view rhythm, const MelodyStyle&
         else if (c != '.' && c != ' ' && c != '-') throw std::invalid_argument(std::string("unknown melody key ") + c);
     }
     if (notes.empty()) return {};
+    // Short gaps are phrasing, not rests: a note runs on into the next one
+    // when no more than three empty rows part them (so "x.x.x." is legato
+    // eighths); a longer gap is a rest after a short release.
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        int limit = i + 1 < notes.size() ? notes[i + 1].row : static_cast<int>(std::min<std::size_t>(rhythm.size(), kRows));
+        int end = notes[i].row + notes[i].length;
+        if (limit - end <= 3) notes[i].length = limit - notes[i].row;
+        else notes[i].length += 1;
+    }
 
     std::string_view bar0 = rhythm.substr(0, std::min<std::size_t>(16, rhythm.size()));
     bool sequence = rhythm.size() >= 48 && rhythm.substr(32, 16) == bar0;
@@ -279,6 +288,12 @@ Line melody(const Progression& prog, std::string_view rhythm, const MelodyStyle&
             int dir = progress < st.peak ? 1 : -1;
             if (rng.chance(0.3)) dir = -dir;
             int steps = rng.chance(st.leap) ? 3 + rng.below(2) : 1 + (rng.chance(0.35) ? 1 : 0);
+            // After a leap the line turns back by step, as singers do.
+            int last_move = i >= 2 ? notes[i - 1].pitch - notes[i - 2].pitch : 0;
+            if (std::abs(last_move) >= 5) {
+                dir = last_move > 0 ? -1 : 1;
+                steps = 1;
+            }
             std::vector<int> scale_range = local_scale(st.key, chord, st.lo, st.hi);
             int at = index_of_nearest(scale_range, prev) + dir * steps;
             if (at < 0 || at >= static_cast<int>(scale_range.size())) at = index_of_nearest(scale_range, prev) - dir * steps;

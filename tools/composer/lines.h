@@ -87,7 +87,8 @@ struct MelodyStyle {
 };
 
 // A phrase over the progression. Rhythm: 'x' note, 'X' accented note, '-'
-// holds, '.' rest. Strong notes land on chord tones, the others move by
+// holds, '.' empty: up to three empty rows before the next note are bridged
+// legato, a longer run is a rest. Strong notes land on chord tones, the others move by
 // step through the key; a bar repeating the rhythm of the first bar repeats
 // its shape on the new chord; the last note settles on the root or third.
 Line melody(const Progression& prog, std::string_view rhythm, const MelodyStyle& style, Rng& rng);
