@@ -89,6 +89,7 @@ void ReaderTest::SetUp() {
     }
     ASSERT_EQ(mag::made_a_bar(), 1);
     ASSERT_EQ(mag::load_font(), 1);
+    ClearConsoleText();
     presented().clear();
     mag::present_observer = [](const W3D_Scissor* rectangle) { presented().push_back(rectangle); };
 }
