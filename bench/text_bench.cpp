@@ -1,0 +1,303 @@
+// The article text engine.
+//
+// Layout: render_text of our longest article (the largest file of the built
+// data/articles/; a generated article of the same kind when no data folder
+// was built), against its bound, zero-filling as many 256x256 16-bit image
+// pairs as the article needs, measured in the same run. render_text also
+// makes the pair's two textures, which the rasteriser converts at upload;
+// BM_LayoutOnly shows the layout without them.
+//
+// Reading frame: the heaviest frame of the reading view (three pairs in the
+// text area, background and bar) drawn by draw_current_text, against the
+// same quads issued directly to the rasteriser.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "assets/pictures.h"
+#include "display/display.h"
+#include "display/present.h"
+#include "platform/dos/dos.h"
+#include "platform/graphics/graphics.h"
+#include "platform/w3d/w3d.h"
+#include "reader/bar.h"
+#include "reader/scroll.h"
+#include "reader/steps.h"
+#include "startup/startup.h"
+#include "text/font.h"
+#include "text/layout.h"
+#include "text/pair_layout.h"
+
+namespace {
+
+struct Article {
+    std::string path;  // as render_text takes it
+    std::string name;
+};
+
+std::vector<UBYTE> solid(std::size_t texels, UWORD word) {
+    std::vector<UBYTE> bytes(texels * 2);
+    for (std::size_t i = 0; i < texels; ++i) {
+        bytes[2 * i] = static_cast<UBYTE>(word >> 8);
+        bytes[2 * i + 1] = static_cast<UBYTE>(word & 0xFF);
+    }
+    return bytes;
+}
+
+void write_file(const std::filesystem::path& file, const std::vector<UBYTE>& bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A stand-in when no data folder was built: 120 lines of prose-like text in
+// 440-pixel lines, a few colour runs and pictures, and the end mark.
+Article generated_article() {
+    char name[] = "/tmp/mag_text_bench_XXXXXX";
+    const std::filesystem::path root = mkdtemp(name);
+    SetProgDir(root.string());
+    std::vector<UBYTE> font(131072);
+    for (std::size_t i = 0; i < font.size(); i += 2) font[i] = (i / 2) % 7 < 2 ? 0xFF : 0x00;
+    write_file(root / "data/16bit-tex_font.raw", font);
+    write_file(root / "data/articles/pictures/left.raw", solid(256 * 16 * 6, 0xFC00));
+    write_file(root / "data/articles/pictures/full.raw", solid(448 * 16 * 8, 0x83E0));
+    std::string text;
+    const std::string line = "The quick brown fox jumps over the lazy dog while the reader scrolls on.\n";
+    for (int i = 0; i < 120; ++i) {
+        if (i % 40 == 10) text += "\xB6PROGDIR:data/articles/pictures/left.raw\xB6" "6\xB6\n";
+        if (i % 40 == 30) text += "\xB0PROGDIR:data/articles/pictures/full.raw\xB0" "8\xB0\n";
+        if (i % 17 == 3) text += "\xE5" "000,252,";
+        text += line;
+        if (i % 17 == 3) text += "\xE1";
+    }
+    text += "\xA4\n";
+    write_file(root / "data/articles/generated.txt", std::vector<UBYTE>(text.begin(), text.end()));
+    return {"PROGDIR:data/articles/generated.txt", "generated"};
+}
+
+// The longest built article, or the generated one.
+const Article& longest_article() {
+    static const Article article = [] {
+        const std::filesystem::path folder = HostPath("PROGDIR:data/articles");
+        std::filesystem::path best;
+        std::uintmax_t best_size = 0;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            if (entry.path().extension() != ".txt") continue;
+            if (entry.file_size() > best_size) {
+                best_size = entry.file_size();
+                best = entry.path();
+            }
+        }
+        if (best.empty() || !std::filesystem::exists(HostPath("PROGDIR:data/16bit-tex_font.raw")))
+            return generated_article();
+        const std::string name = best.filename().string();
+        return Article{"PROGDIR:data/articles/" + name, name};
+    }();
+    return article;
+}
+
+// A context on a 640x480 target, installed as mag::context, with the font.
+struct Setup {
+    Setup() {
+        SetConsoleEcho(false);
+        longest_article();
+        bitmap = AllocBitMap(640, 480, 32, BMF_CLEAR, nullptr);
+        ULONG error = 0;
+        mag::context = W3D_CreateContextTags(&error, {{W3D_CC_BITMAP, bitmap}, {W3D_CC_DRIVERTYPE, W3D_DRIVER_3DHW}});
+        W3D_SetState(mag::context, W3D_TEXMAPPING | W3D_GOURAUD | W3D_SCISSOR | W3D_BLENDING, W3D_ENABLE);
+        W3D_SetBlendMode(mag::context, W3D_SRC_ALPHA, W3D_ONE_MINUS_SRC_ALPHA);
+        mag::load_font();
+        mag::alp_val = 0.99f;
+    }
+    ~Setup() {
+        mag::free_article_data();
+        mag::free_font();
+        W3D_DestroyContext(mag::context);
+        mag::context = nullptr;
+        FreeBitMap(bitmap);
+    }
+    BitMap* bitmap = nullptr;
+};
+
+LONG pairs_of_longest() {
+    Setup setup;
+    mag::render_text(longest_article().path.c_str());
+    return mag::cnt_save;
+}
+
+void BM_RenderText_LongestArticle(benchmark::State& state) {
+    Setup setup;
+    const Article& article = longest_article();
+    for (auto _ : state) {
+        if (mag::render_text(article.path.c_str()) == 0) {
+            state.SkipWithError(ConsoleText().c_str());
+            break;
+        }
+        state.PauseTiming();
+        mag::free_article_data();
+        ClearConsoleText();
+        state.ResumeTiming();
+    }
+    state.SetLabel(article.name);
+    state.counters["pairs"] = static_cast<double>(pairs_of_longest());
+}
+
+// The bound: the memory every pair must have zeroed, and nothing else.
+void BM_ZeroFillPairs_Bound(benchmark::State& state) {
+    const auto pairs = static_cast<std::size_t>(pairs_of_longest());
+    std::vector<void*> images(2 * pairs);
+    for (auto _ : state) {
+        for (void*& image : images) {
+            image = std::malloc(mag::PAIR_IMAGE_BYTES);
+            std::memset(image, 0, mag::PAIR_IMAGE_BYTES);
+        }
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        for (void* image : images) std::free(image);
+        state.ResumeTiming();
+    }
+    state.counters["pairs"] = static_cast<double>(pairs);
+}
+
+// The layout of every pair into zeroed images, without textures.
+void BM_LayoutOnly_LongestArticle(benchmark::State& state) {
+    Setup setup;
+    const Article& article = longest_article();
+    mag::render_text(article.path.c_str());
+    const std::vector<UBYTE> text(mag::text_article, mag::text_article + mag::file_size);
+    const LONG pairs = mag::cnt_save;
+    mag::free_article_data();
+    std::vector<UBYTE*> images(2 * static_cast<std::size_t>(pairs));
+    for (auto _ : state) {
+        mag::text_article = const_cast<UBYTE*>(text.data());
+        mag::file_size = static_cast<LONG>(text.size());
+        mag::begin_article_layout();
+        mag::j = -1;
+        for (LONG i = 0; i < pairs; ++i) {
+            UBYTE*& left = images[2 * i];
+            UBYTE*& right = images[2 * i + 1];
+            left = static_cast<UBYTE*>(std::calloc(1, mag::PAIR_IMAGE_BYTES));
+            right = static_cast<UBYTE*>(std::calloc(1, mag::PAIR_IMAGE_BYTES));
+            mag::lay_out_pair(left, right);
+        }
+        mag::end_article_layout();
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        for (UBYTE* image : images) std::free(image);
+        state.ResumeTiming();
+    }
+    mag::text_article = nullptr;
+    mag::file_size = 0;
+    state.SetLabel(article.name);
+    state.counters["pairs"] = static_cast<double>(pairs);
+}
+
+// --- the reading frame ----------------------------------------------------
+
+// Navigation tiles with some grain, and the bar, as the reader holds them.
+struct ReadingView : Setup {
+    ReadingView() {
+        const int widths[6] = {256, 256, 128, 256, 256, 128};
+        W3D_Texture** const targets[6] = {&mag::texa, &mag::texa2, &mag::texa3, &mag::texa4, &mag::texa5, &mag::texa6};
+        std::uint32_t seed = 7;
+        for (int t = 0; t < 6; ++t) {
+            std::vector<UBYTE> tile(static_cast<std::size_t>(widths[t]) * 256 * 2);
+            for (std::size_t i = 0; i < tile.size(); i += 2) {
+                seed = seed * 1664525u + 1013904223u;
+                tile[i] = static_cast<UBYTE>(seed >> 24);
+                tile[i + 1] = static_cast<UBYTE>(seed >> 16);
+            }
+            tiles.push_back(std::move(tile));
+            *targets[t] = W3D_AllocTexObj(mag::context, nullptr,
+                                          {{W3D_ATO_IMAGE, tiles.back().data()},
+                                           {W3D_ATO_FORMAT, W3D_R5G6B5},
+                                           {W3D_ATO_WIDTH, widths[t]},
+                                           {W3D_ATO_HEIGHT, 256}});
+        }
+        bar = solid(256, 0x4208);
+        mag::bar_tex = W3D_AllocTexObj(mag::context, nullptr,
+                                       {{W3D_ATO_IMAGE, bar.data()},
+                                        {W3D_ATO_FORMAT, W3D_R5G6B5},
+                                        {W3D_ATO_WIDTH, 16},
+                                        {W3D_ATO_HEIGHT, 16}});
+        mag::render_text(longest_article().path.c_str());
+        W3D_SetScissor(mag::context, &mag::s);
+        // Three pairs in the text area: the tops at -206, 50 and 306.
+        mag::y = -206;
+        mag::y_of_bar = 100.0f;
+    }
+    ~ReadingView() {
+        for (W3D_Texture** t : {&mag::texa, &mag::texa2, &mag::texa3, &mag::texa4, &mag::texa5, &mag::texa6,
+                                &mag::bar_tex}) {
+            W3D_FreeTexObj(mag::context, *t);
+            *t = nullptr;
+        }
+    }
+    std::vector<std::vector<UBYTE>> tiles;
+    std::vector<UBYTE> bar;
+};
+
+void BM_ReadingFrame_DrawCurrentText(benchmark::State& state) {
+    ReadingView view;
+    for (auto _ : state) {
+        mag::draw_current_text();
+        benchmark::ClobberMemory();
+    }
+    state.counters["pairs"] = static_cast<double>(mag::cnt_save);
+}
+
+void quad(W3D_Texture* texture, float x0, float y0, float x1, float y1, float u1, float v1, float u0 = 0) {
+    W3D_Vertex v[4]{};
+    const float xs[4] = {x0, x1, x0, x1}, ys[4] = {y0, y0, y1, y1};
+    const float us[4] = {u0, u1, u0, u1}, vs[4] = {0, 0, v1, v1};
+    for (int k = 0; k < 4; ++k) {
+        v[k].x = xs[k];
+        v[k].y = ys[k];
+        v[k].w = 1.0f;
+        v[k].u = us[k];
+        v[k].v = vs[k];
+        v[k].color = {0.99f, 0.99f, 0.99f, 0.99f};
+    }
+    W3D_Triangles strip{4, v, texture, nullptr};
+    W3D_DrawTriStrip(mag::context, &strip);
+}
+
+// The same frame as hand-written quads: what the rasteriser alone costs.
+void BM_ReadingFrame_SameQuadsDirect(benchmark::State& state) {
+    ReadingView view;
+    const float bar_rows = static_cast<float>(mag::bar_height());
+    for (auto _ : state) {
+        W3D_LockHardware(mag::context);
+        quad(mag::texa, 180, 0, 256, 256, 256, 256, 180);
+        quad(mag::texa2, 256, 0, 512, 256, 256, 256);
+        quad(mag::texa3, 512, 0, 640, 256, 128, 256);
+        quad(mag::texa4, 180, 256, 256, 480, 256, 224, 180);
+        quad(mag::texa5, 256, 256, 512, 480, 256, 224);
+        quad(mag::texa6, 512, 256, 640, 480, 128, 224);
+        for (int k = 0; k < 3; ++k) {
+            const float top = static_cast<float>(mag::y + 256 * k);
+            quad(mag::tex_text[k], 192, top, 448, top + 256, 256, 256);
+            quad(mag::tex_text2[k], 448, top, 632, top + 256, 184, 256);
+        }
+        quad(mag::bar_tex, 632, 150, 643, 150 + bar_rows, 11, bar_rows);
+        W3D_UnLockHardware(mag::context);
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK(BM_RenderText_LongestArticle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZeroFillPairs_Bound)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayoutOnly_LongestArticle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadingFrame_DrawCurrentText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadingFrame_SameQuadsDirect)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
