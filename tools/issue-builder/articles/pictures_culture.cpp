@@ -4,6 +4,7 @@
 // dithering, palettes, a party hall, a competition, a glyph cell and the
 // glyph widths.
 #include <cmath>
+#include <cstdio>
 
 #include "articles/article_format.h"
 #include "articles/diagram.h"
@@ -187,6 +188,83 @@ Image picture_effects_gallery() {
         frame(img, x, y, tw, th, ink::kLine);
         text_centred(img, x + tw / 2, y + th + 16, names[i], ink::kText, 11, kBold);
     }
+    return img;
+}
+
+Image picture_demo_sync() {
+    Image img = card(kFullWidth, rows(8), kFullVisible);
+    const int left = 14, pw = 52, music_y = 92;
+    // The music: eight patterns, four beats each with a drum hit.
+    for (int p = 0; p < 8; ++p) {
+        const int x = left + p * pw;
+        labelled_box(img, x, music_y, pw - 2, 18, rgb(0x2A2458), ink::kViolet, "");
+        char name[8];
+        std::snprintf(name, sizeof name, "%02d", p);
+        text(img, x + 4, music_y + 13, name, ink::kViolet, 9, kMono);
+        for (int b = 0; b < 4; ++b) img.fill_rect(x + 22 + b * 7, music_y + 6, 3, 6, b % 2 ? ink::kDim : ink::kText);
+    }
+    text(img, left, music_y + 32, "music: patterns and beats", ink::kDim, 10);
+    // The parts of the demo, each starting on a pattern.
+    struct Part {
+        int first, count;
+        const char* name;
+        Rgba colour;
+    };
+    const Part parts[] = {{0, 1, "logo", ink::kYellow},    {1, 3, "tunnel", ink::kGreen},
+                          {4, 2, "plasma", ink::kOrange},  {6, 2, "greetings", ink::kCyan}};
+    for (const Part& part : parts) {
+        const int x = left + part.first * pw;
+        labelled_box(img, x, 26, part.count * pw - 2, 22, rgb(0x1E2A58), part.colour, part.name, part.colour, 10);
+    }
+    text(img, left, 18, "demo: parts and events", ink::kDim, 10);
+    // Events on chosen beats: flashes and camera cuts.
+    const int events[] = {1, 5, 9, 13, 14, 20, 24, 26, 28};
+    for (int e : events) {
+        const int x = left + (e / 4) * pw + 23 + (e % 4) * 7;
+        for (int y = 52; y < music_y; y += 4) img.fill_rect(x, y, 1, 2, rgb(0x5A6CA8));
+        polygon(img, {{x + 0.5f, 56.0f}, {x + 5.0f, 61.0f}, {x + 0.5f, 66.0f}, {x - 4.0f, 61.0f}}, ink::kYellow);
+    }
+    return img;
+}
+
+Image picture_machines() {
+    Image img = card(kFullWidth, rows(10), kFullVisible);
+    const Rgba beige = rgb(0xC8BC9C), dark = rgb(0x5A5448), keys = rgb(0x3A3630);
+    // An 8-bit computer in one case with the keyboard.
+    polygon(img, {{20, 96}, {132, 96}, {140, 118}, {12, 118}}, beige);
+    polygon(img, {{12, 118}, {140, 118}, {140, 124}, {12, 124}}, dark);
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 12; ++k)
+            img.fill_rect(24 + k * 9 + r * 2, 99 + r * 5, 7, 4, k == 11 && r == 3 ? dark : keys);
+    // A 16-bit computer with its disk drive on the side.
+    polygon(img, {{166, 92}, {288, 92}, {294, 116}, {160, 116}}, rgb(0xE4E0D4));
+    polygon(img, {{160, 116}, {294, 116}, {294, 124}, {160, 124}}, rgb(0x8C887C));
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 12; ++k) img.fill_rect(172 + k * 8 + r * 2, 95 + r * 5, 6, 4, rgb(0xB0AC9C));
+    img.fill_rect(276, 118, 16, 2, rgb(0x303030));
+    // A PC: tower and monitor.
+    rounded_box(img, 318, 40, 74, 60, 3, rgb(0xD8D4C8));
+    img.fill_rect(324, 46, 62, 46, rgb(0x0A1030));
+    plasma(img, 324, 46, 62, 46, 0.15f, 2.4f, {{0.0f, rgb(0x0A1030)}, {0.5f, rgb(0x3070E0)}, {1.0f, rgb(0x0A1030)}}, 1.0f);
+    polygon(img, {{346, 100}, {364, 100}, {370, 110}, {340, 110}}, rgb(0xB8B4A8));
+    rounded_box(img, 398, 40, 30, 84, 2, rgb(0xD0CCC0));
+    img.fill_rect(402, 48, 22, 4, rgb(0x606060));
+    img.fill_rect(402, 56, 22, 4, rgb(0x606060));
+    polygon(img, {{318, 114}, {392, 114}, {396, 124}, {314, 124}}, rgb(0xB8B4A8));
+    // Screens over the two home computers.
+    rounded_box(img, 40, 30, 74, 56, 3, rgb(0x6C6458));
+    copper_bar(img, 46, 40, 62, 10, ink::kBlue);
+    copper_bar(img, 46, 62, 62, 10, ink::kRed);
+    img.fill_rect(46, 36, 62, 2, rgb(0x101030));
+    rounded_box(img, 188, 26, 80, 60, 3, rgb(0xD8D4C8));
+    img.fill_rect(194, 32, 68, 44, rgb(0x04060E));
+    starfield(img, 194, 32, 68, 44, 40, 77);
+    text_centred(img, 76, 142, "8-bit home computers", ink::kText, 10, kBold);
+    text_centred(img, 76, 155, "C64, Spectrum, CPC", ink::kDim, 9);
+    text_centred(img, 227, 142, "16-bit home computers", ink::kText, 10, kBold);
+    text_centred(img, 227, 155, "Amiga, Atari ST", ink::kDim, 9);
+    text_centred(img, 372, 142, "PC", ink::kText, 10, kBold);
+    text_centred(img, 372, 155, "DOS, then Windows", ink::kDim, 9);
     return img;
 }
 

@@ -24,6 +24,8 @@ constexpr ScenePicture kPictures[] = {
     {"vote_sheet", picture_vote_sheet},
     {"swap_routes", picture_swap_routes},
     {"effects_gallery", picture_effects_gallery},
+    {"demo_sync", picture_demo_sync},
+    {"machines", picture_machines},
     {"scene_roles", picture_scene_roles},
     {"size_classes", picture_size_classes},
     {"tracker_pattern", picture_tracker_pattern},

@@ -19,6 +19,8 @@ Image picture_diskmag_anatomy(); // full, 16 lines
 Image picture_vote_sheet();      // full, 12 lines
 Image picture_swap_routes();     // full, 10 lines
 Image picture_effects_gallery(); // full, 16 lines
+Image picture_demo_sync();       // full, 8 lines
+Image picture_machines();        // full, 10 lines
 Image picture_scene_roles();     // left, 10 lines
 Image picture_size_classes();    // full, 8 lines
 Image picture_tracker_pattern(); // full, 16 lines
