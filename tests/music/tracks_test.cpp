@@ -25,6 +25,14 @@ const std::vector<std::uint8_t>& track_bytes(int index) {
     return it->second;
 }
 
+// One pass rendered, shared the same way.
+const music_test::Levels& track_levels(int index) {
+    static std::map<int, music_test::Levels> cache;
+    auto it = cache.find(index);
+    if (it == cache.end()) it = cache.emplace(index, music_test::render(track_bytes(index))).first;
+    return it->second;
+}
+
 class Track : public ::testing::TestWithParam<int> {};
 
 std::string track_name(const ::testing::TestParamInfo<int>& info) {
@@ -61,7 +69,7 @@ TEST_P(Track, LastsBetweenNinetySecondsAndFourMinutesAsComposed) {
 }
 
 TEST_P(Track, RendersSoundWithoutSilenceOrClipping) {
-    music_test::Levels levels = music_test::render(track_bytes(GetParam()));
+    const music_test::Levels& levels = track_levels(GetParam());
     EXPECT_LT(levels.peak, 0.98) << "the mix clips";
     EXPECT_GT(levels.rms_db, -30.0) << "too quiet overall";
     EXPECT_LT(levels.rms_db, -8.0) << "too loud overall";
@@ -97,6 +105,16 @@ TEST(MusicFiles, NamesEveryTrackAndBothEffects) {
     }
     EXPECT_EQ(files[10].path, "sounds/click.raw");
     EXPECT_EQ(files[11].path, "sounds/flip_page.raw");
+}
+
+TEST(MusicFiles, TracksPlayAtSimilarLoudness) {
+    // Switching tracks in the reader should not jump in level.
+    double loudest = -200.0, softest = 0.0;
+    for (int i = 0; i < kTrackCount; ++i) {
+        loudest = std::max(loudest, track_levels(i).rms_db);
+        softest = std::min(softest, track_levels(i).rms_db);
+    }
+    EXPECT_LT(loudest - softest, 6.0);
 }
 
 TEST(MusicFiles, TracksDifferFromEachOther) {

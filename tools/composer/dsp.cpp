@@ -57,15 +57,6 @@ Svf::Out Svf::run(float x) {
     return {static_cast<float>(v2), static_cast<float>(v1), static_cast<float>(x - k_ * v1 - v2)};
 }
 
-void apply_decay(Wave& w, double rate, double attack, double tau, double start) {
-    for (std::size_t i = 0; i < w.size(); ++i) {
-        double t = static_cast<double>(i) / rate - start;
-        double e = 0.0;
-        if (t >= 0.0) e = (attack > 0.0 && t < attack ? t / attack : 1.0) * std::exp(-std::max(0.0, t - attack) / tau);
-        w[i] = static_cast<float>(w[i] * e);
-    }
-}
-
 void fade_out(Wave& w, double rate, double seconds) {
     std::size_t n = std::min(w.size(), static_cast<std::size_t>(seconds * rate));
     for (std::size_t i = 0; i < n; ++i) w[w.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(n);

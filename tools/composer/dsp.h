@@ -74,7 +74,6 @@ private:
 };
 
 // Envelopes multiplied into a wave.
-void apply_decay(Wave& w, double rate, double attack, double tau, double start = 0.0);
 void fade_out(Wave& w, double rate, double seconds);
 void drive(Wave& w, double amount);  // soft saturation, tanh
 void normalise(Wave& w, double peak);

@@ -48,15 +48,6 @@ Chord chord_at(const Progression& p, int row) {
     return p.back().chord;
 }
 
-Chord next_chord(const Progression& p, int row) {
-    int start = 0;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        start += p[i].rows;
-        if (row < start) return i + 1 < p.size() ? p[i + 1].chord : p.front().chord;
-    }
-    return p.front().chord;
-}
-
 bool Key::contains(int midi) const {
     int pc = ((midi - tonic) % 12 + 12) % 12;
     for (int s : steps)
@@ -79,13 +70,6 @@ std::vector<int> chord_pitches(const Chord& c, int lo, int hi) {
                 break;
             }
     }
-    return out;
-}
-
-std::vector<int> key_pitches(const Key& k, int lo, int hi) {
-    std::vector<int> out;
-    for (int m = lo; m <= hi; ++m)
-        if (k.contains(m)) out.push_back(m);
     return out;
 }
 

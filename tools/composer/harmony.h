@@ -53,8 +53,6 @@ inline constexpr int Cs = Db, Ds = Eb, Fs = Gb, Gs = Ab, As = Bb;
 
 // The chord sounding at a row (the last one holds past the end).
 Chord chord_at(const Progression& p, int row);
-// The next chord change after the row, or the first chord of the progression.
-Chord next_chord(const Progression& p, int row);
 
 namespace scale {
 inline constexpr int kMajor[] = {0, 2, 4, 5, 7, 9, 11};
@@ -79,7 +77,5 @@ int place(int pitch_class, int lo);
 
 // The chord's tones (as pitches) between lo and hi, ascending.
 std::vector<int> chord_pitches(const Chord& c, int lo, int hi);
-// The key's tones between lo and hi, ascending.
-std::vector<int> key_pitches(const Key& k, int lo, int hi);
 
 }  // namespace composer

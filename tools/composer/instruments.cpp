@@ -156,10 +156,8 @@ Instrument make_tone(Tone tone, std::span<const int> chord, int base, const std:
             return ring({19, 0.8, 0.0, 0.001}, chord, base, name, volume, {{1, 1.0, 4.5}, {4.0, 0.3, 14.0}, {9.2, 0.08, 30.0}});
         case Tone::kClav:
             return ring({17, 0.45, 0.0, 0.001}, chord, base, name, volume, plucked(30, 0.12, 9.0, 0.6, 0.8));
-        case Tone::kBrass: {
-            Instrument b = ring({17, 0.7, 0.004, 0.025}, chord, base, name, volume, harmonics(28, 1.0, 7, false, 2.6, 0.12));
-            return b;
-        }
+        case Tone::kBrass:
+            return ring({17, 0.7, 0.004, 0.025}, chord, base, name, volume, harmonics(28, 1.0, 7, false, 2.6, 0.12));
         case Tone::kPower:
             return ring({17, 1.6, 0.0, 0.003}, chord, base, name, volume, harmonics(30, 1.0, 12, false, 0.9, 0.12), 4.0);
         case Tone::kPad:

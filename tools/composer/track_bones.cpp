@@ -13,16 +13,16 @@ Module compose_bones_and_skulls(const std::string& title) {
     using K = ChordKind;
     Song song(title, 6, 132);
 
-    Voice kick = song.add(make_drum(Drum::kHeavyKick, "heavy kick", 64));
-    Voice snare = song.add(make_drum(Drum::kHeavySnare, "heavy snare", 50));
+    Voice kick = song.add(make_drum(Drum::kHeavyKick, "heavy kick", 56));
+    Voice snare = song.add(make_drum(Drum::kHeavySnare, "heavy snare", 44));
     Voice hat = song.add(make_drum(Drum::kHat, "closed hat", 36));
     Voice open = song.add(make_drum(Drum::kOpenHat, "open hat", 26));
     Voice crash = song.add(make_drum(Drum::kCrash, "crash", 34));
     Voice tom = song.add(make_drum(Drum::kTom, "tom", 50));
-    Voice low = song.add(make_tone(Tone::kDriveBass, 24, "drive bass", 44));
+    Voice low = song.add(make_tone(Tone::kDriveBass, 24, "drive bass", 36));
     static constexpr int kFifths[] = {0, 7, 12};
-    Voice power = song.add(make_tone(Tone::kPower, kFifths, 24, "power chord", 36));
-    Voice lead = song.add(make_tone(Tone::kSawLead, 48, "saw lead", 40, 3));
+    Voice power = song.add(make_tone(Tone::kPower, kFifths, 24, "power chord", 30));
+    Voice lead = song.add(make_tone(Tone::kSawLead, 48, "saw lead", 36, 3));
 
     const int kSkins = 0, kBass = 1, kMetal = 2, kTop = 3;
     const std::vector<Hit> skins = {{'k', kick, -1}, {'S', snare, -1}, {'s', snare, 30}};
@@ -46,7 +46,7 @@ Module compose_bones_and_skulls(const std::string& title) {
     const std::string riff_rows = bars("X.xxX.xx^.X.xX^.", 4);
     const std::string riff_rows2 = bars("X.xx^.X.xx^.X-x^", 4);
 
-    MelodyStyle style{{E, scale::kMinor}, 64, 83, 71, 0.5, 0.15, 44, true, 0x44};
+    MelodyStyle style{{E, scale::kMinor}, 64, 83, 71, 0.5, 0.15, 38, true, 0x44};
     auto tune = [&](const Progression& prog, std::string_view rhythm, std::uint64_t seed) {
         Rng rng(seed);
         return melody(prog, rhythm, style, rng);

@@ -11,7 +11,6 @@ Module compose_ephemere(const std::string& title) {
     using namespace pc;
     using K = ChordKind;
     Song song(title, 6, 112);
-    Rng rng(101);
 
     Voice kick = song.add(make_drum(Drum::kSoftKick, "soft kick", 60));
     Voice snare = song.add(make_drum(Drum::kSnare, "snare", 40));
@@ -94,7 +93,6 @@ Module compose_ephemere(const std::string& title) {
     song.play(b1);
     song.play(b2);
     song.play(outro);
-    (void)rng;
     return song.finish();
 }
 
