@@ -434,6 +434,39 @@ Image picture_dither() {
     return img;
 }
 
+Image picture_pixel_aa() {
+    Image img = card(kFullWidth, rows(8), kFullVisible);
+    // A curve on a 20 x 15 grid at 6 times its size, drawn three ways.
+    const int cells_x = 20, cells_y = 15, zoom = 6;
+    const Rgba paper = rgb(0x1C2448), inked = rgb(0xF0E0B0);
+    auto coverage = [](int cx, int cy) {
+        // Share of the pixel inside a ring around (0, 15) of radius 13.5..15.5.
+        int hits = 0;
+        for (int sy = 0; sy < 4; ++sy)
+            for (int sx = 0; sx < 4; ++sx) {
+                const float x = cx + (sx + 0.5f) / 4, y = cy + (sy + 0.5f) / 4;
+                const float d = std::sqrt(x * x + (y - 15) * (y - 15));
+                if (d >= 13.6f && d <= 15.4f) ++hits;
+            }
+        return hits / 16.0f;
+    };
+    const char* names[3] = {"jagged", "by formula", "by hand"};
+    for (int panel = 0; panel < 3; ++panel) {
+        const int ox = 16 + panel * 142, oy = 8;
+        for (int y = 0; y < cells_y; ++y)
+            for (int x = 0; x < cells_x; ++x) {
+                const float c = coverage(x, y);
+                float level = 0;
+                if (panel == 0) level = c >= 0.5f ? 1.0f : 0.0f;
+                if (panel == 1) level = c;
+                if (panel == 2) level = c >= 0.7f ? 1.0f : c >= 0.4f ? 0.6f : c >= 0.2f ? 0.3f : 0.0f;
+                img.fill_rect(ox + x * zoom, oy + y * zoom, zoom - 1, zoom - 1, mix(paper, inked, level));
+            }
+        text_centred(img, ox + cells_x * zoom / 2, oy + cells_y * zoom + 16, names[panel], ink::kText, 10, kBold);
+    }
+    return img;
+}
+
 Image picture_palettes() {
     Image img = card(kFullWidth, rows(6), kFullVisible);
     const int left = 64, w = 360;

@@ -32,6 +32,7 @@ constexpr ScenePicture kPictures[] = {
     {"sample_loop", picture_sample_loop},
     {"pixel_sprite", picture_pixel_sprite},
     {"dither", picture_dither},
+    {"pixel_aa", picture_pixel_aa},
     {"palettes", picture_palettes},
     {"party_hall", picture_party_hall},
     {"compo_flow", picture_compo_flow},

@@ -27,6 +27,7 @@ Image picture_tracker_pattern(); // full, 16 lines
 Image picture_sample_loop();     // right, 6 lines
 Image picture_pixel_sprite();    // left, 12 lines
 Image picture_dither();          // full, 8 lines
+Image picture_pixel_aa();        // full, 8 lines
 Image picture_palettes();        // full, 6 lines
 Image picture_party_hall();      // full, 16 lines
 Image picture_compo_flow();      // full, 5 lines
