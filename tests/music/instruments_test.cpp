@@ -1,11 +1,11 @@
 // The synthesised instruments: sizes the format holds, and loops that wrap
 // without a step (a step at the seam buzzes at the loop's rate).
+#include "composer/instruments.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-
-#include "composer/instruments.h"
 
 namespace {
 
@@ -20,15 +20,24 @@ struct ToneCase {
 };
 
 const ToneCase kTones[] = {
-    {"FunkBass", Tone::kFunkBass, false},   {"UprightBass", Tone::kUprightBass, false},
-    {"WarmBass", Tone::kWarmBass, false},   {"DriveBass", Tone::kDriveBass, false},
-    {"SubBass", Tone::kSubBass, true},      {"HumBass", Tone::kHumBass, true},
-    {"EPiano", Tone::kEPiano, false},       {"Nylon", Tone::kNylon, false},
-    {"Bell", Tone::kBell, false},           {"Pluck", Tone::kPluck, false},
-    {"Marimba", Tone::kMarimba, false},     {"Clav", Tone::kClav, false},
-    {"Brass", Tone::kBrass, false},         {"Power", Tone::kPower, false},
-    {"Pad", Tone::kPad, true},              {"GlassPad", Tone::kGlassPad, true},
-    {"SquareLead", Tone::kSquareLead, true}, {"SawLead", Tone::kSawLead, true},
+    {"FunkBass", Tone::kFunkBass, false},
+    {"UprightBass", Tone::kUprightBass, false},
+    {"WarmBass", Tone::kWarmBass, false},
+    {"DriveBass", Tone::kDriveBass, false},
+    {"SubBass", Tone::kSubBass, true},
+    {"HumBass", Tone::kHumBass, true},
+    {"EPiano", Tone::kEPiano, false},
+    {"Nylon", Tone::kNylon, false},
+    {"Bell", Tone::kBell, false},
+    {"Pluck", Tone::kPluck, false},
+    {"Marimba", Tone::kMarimba, false},
+    {"Clav", Tone::kClav, false},
+    {"Brass", Tone::kBrass, false},
+    {"Power", Tone::kPower, false},
+    {"Pad", Tone::kPad, true},
+    {"GlassPad", Tone::kGlassPad, true},
+    {"SquareLead", Tone::kSquareLead, true},
+    {"SawLead", Tone::kSawLead, true},
     {"Flute", Tone::kFlute, true},
 };
 

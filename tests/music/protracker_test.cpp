@@ -1,12 +1,12 @@
 // The module writer: the bytes of the format, checked by offset and read
 // back by libopenmpt, and the compositions it refuses to write.
+#include "composer/protracker.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <libopenmpt/libopenmpt.hpp>
 #include <stdexcept>
-
-#include "composer/protracker.h"
 
 namespace {
 
@@ -20,13 +20,15 @@ Module small_module() {
     m.samples = {once, looped};
     m.patterns.resize(2);
     m.patterns[0].rows[0][1] = {12, 2, kSetVolume, 0x20};  // C-2, sample 2, C20
-    m.patterns[0].rows[5][3] = {35, 1, 0, 0};               // B-3, sample 1
+    m.patterns[0].rows[5][3] = {35, 1, 0, 0};              // B-3, sample 1
     m.patterns[1].rows[63][0] = {-1, 0, kPositionJump, 0};
     m.order = {0, 1, 0};
     return m;
 }
 
-unsigned word(const std::vector<std::uint8_t>& b, std::size_t at) { return (b[at] << 8) | b[at + 1]; }
+unsigned word(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return (b[at] << 8) | b[at + 1];
+}
 
 TEST(ProTracker, WritesTheHeaderFieldsWhereThePlayersLook) {
     std::vector<std::uint8_t> b = write_mod(small_module());

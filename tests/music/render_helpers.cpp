@@ -23,7 +23,8 @@ Levels render(const std::vector<std::uint8_t>& bytes, double seconds, bool loops
         if (got == 0) break;
         double sum = 0.0;
         for (std::size_t i = 0; i < got; ++i) {
-            out.peak = std::max({out.peak, static_cast<double>(std::fabs(left[i])), static_cast<double>(std::fabs(right[i]))});
+            out.peak =
+                std::max({out.peak, static_cast<double>(std::fabs(left[i])), static_cast<double>(std::fabs(right[i]))});
             sum += static_cast<double>(left[i]) * left[i] + static_cast<double>(right[i]) * right[i];
         }
         total += sum;

@@ -8,11 +8,11 @@
 namespace music_test {
 
 struct Levels {
-    double duration = 0.0;           // libopenmpt's length of one pass, seconds
-    int channels = 0;                // channels of the module
-    double peak = 0.0;               // largest absolute sample, 1.0 = full scale
-    double rms_db = -200.0;          // over the whole render
-    std::vector<double> second_db;   // RMS of each rendered second
+    double duration = 0.0;          // libopenmpt's length of one pass, seconds
+    int channels = 0;               // channels of the module
+    double peak = 0.0;              // largest absolute sample, 1.0 = full scale
+    double rms_db = -200.0;         // over the whole render
+    std::vector<double> second_db;  // RMS of each rendered second
 };
 
 // Renders `seconds` of the module (0: one pass to its end) at 22050 Hz stereo,

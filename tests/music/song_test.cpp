@@ -1,11 +1,12 @@
 // The song builder: the commands it adds so that a track plays at its own
 // speed and loops, and the notes it refuses.
+#include "composer/song.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "composer/lines.h"
-#include "composer/song.h"
 
 namespace {
 
@@ -96,8 +97,8 @@ TEST(Lines, GrooveStringsPlaceTheirDrumsAndRefuseUnknownKeys) {
 }
 
 TEST(Lines, MelodiesKeepToTheirRangeAndEndOnARestingTone) {
-    const Progression prog = {bar(pc::D, ChordKind::kMinor), bar(pc::Bb, ChordKind::kMajor), bar(pc::G, ChordKind::kMinor),
-                              bar(pc::A, ChordKind::kDom7)};
+    const Progression prog = {bar(pc::D, ChordKind::kMinor), bar(pc::Bb, ChordKind::kMajor),
+                              bar(pc::G, ChordKind::kMinor), bar(pc::A, ChordKind::kDom7)};
     MelodyStyle style{{pc::D, scale::kHarmonicMinor}, 62, 81, 69};
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         Rng rng(seed);

@@ -21,7 +21,9 @@ const Effect kEffects[] = {
     {"flip_page", composer::flip_page_sound, 0.2, 0.3},
 };
 
-int value(std::uint8_t b) { return static_cast<std::int8_t>(b); }
+int value(std::uint8_t b) {
+    return static_cast<std::int8_t>(b);
+}
 
 class SoundEffect : public ::testing::TestWithParam<Effect> {};
 

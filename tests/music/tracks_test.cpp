@@ -1,5 +1,7 @@
 // The ten modules as a player sees them: the file layout, libopenmpt's
 // reading of it, and what the render sounds like in numbers.
+#include "composer/tracks.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <string>
 
 #include "composer/files.h"
-#include "composer/tracks.h"
 #include "issue-builder/titles.h"
 #include "render_helpers.h"
 
@@ -38,7 +39,8 @@ class Track : public ::testing::TestWithParam<int> {};
 std::string track_name(const ::testing::TestParamInfo<int>& info) {
     std::string name = issue::kTracks[info.param].file;
     name = name.substr(0, name.find('.'));
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 
@@ -46,7 +48,8 @@ TEST_P(Track, IsAFourChannelProTrackerModuleTitledFromTheTrackTable) {
     const std::vector<std::uint8_t>& bytes = track_bytes(GetParam());
     ASSERT_GT(bytes.size(), 1084u);
     EXPECT_EQ(std::string(bytes.begin() + 1080, bytes.begin() + 1084), "M.K.");
-    std::string title(reinterpret_cast<const char*>(bytes.data()), strnlen(reinterpret_cast<const char*>(bytes.data()), 20));
+    std::string title(reinterpret_cast<const char*>(bytes.data()),
+                      strnlen(reinterpret_cast<const char*>(bytes.data()), 20));
     EXPECT_EQ(title, issue::kTracks[GetParam()].title);
     EXPECT_EQ(bytes[951], 127) << "restart byte";
     EXPECT_LT(bytes.size(), 200u * 1024u) << "modules stay modest in size";

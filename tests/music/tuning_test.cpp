@@ -22,11 +22,11 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"SubBassA1", Tone::kSubBass, 24, 33},     {"SubBassA2", Tone::kSubBass, 24, 45},
-    {"HumBassE1", Tone::kHumBass, 24, 28},     {"FluteA4", Tone::kFlute, 48, 69},
-    {"FluteA5", Tone::kFlute, 48, 81},         {"FluteC4", Tone::kFlute, 48, 60},
-    {"GlassPadA3", Tone::kGlassPad, 36, 57},   {"WarmBassA1", Tone::kWarmBass, 24, 33},
-    {"EPianoA3", Tone::kEPiano, 36, 57},       {"PluckA4", Tone::kPluck, 50, 69},
+    {"SubBassA1", Tone::kSubBass, 24, 33},   {"SubBassA2", Tone::kSubBass, 24, 45},
+    {"HumBassE1", Tone::kHumBass, 24, 28},   {"FluteA4", Tone::kFlute, 48, 69},
+    {"FluteA5", Tone::kFlute, 48, 81},       {"FluteC4", Tone::kFlute, 48, 60},
+    {"GlassPadA3", Tone::kGlassPad, 36, 57}, {"WarmBassA1", Tone::kWarmBass, 24, 33},
+    {"EPianoA3", Tone::kEPiano, 36, 57},     {"PluckA4", Tone::kPluck, 50, 69},
 };
 
 // Frequency from the autocorrelation: the shortest lag whose correlation

@@ -14,7 +14,9 @@ struct Kit {
     double seconds;
 };
 
-Wave blank(const Kit& k) { return Wave(static_cast<std::size_t>(k.seconds * rate_of(k.native) / 2) * 2, 0.0f); }
+Wave blank(const Kit& k) {
+    return Wave(static_cast<std::size_t>(k.seconds * rate_of(k.native) / 2) * 2, 0.0f);
+}
 
 // A sine whose pitch falls from `from` to `to` with time constant `sweep`.
 void add_swept(Wave& w, double rate, double from, double to, double sweep, double tau, double gain) {
@@ -60,25 +62,63 @@ Instrument make_drum(Drum drum, const std::string& name, int volume, std::uint64
     Rng rng(seed);
     Kit k{17, 0.3};
     switch (drum) {
-        case Drum::kKick: k = {17, 0.45}; break;
-        case Drum::kSoftKick: k = {17, 0.4}; break;
-        case Drum::kHeavyKick: k = {17, 0.5}; break;
-        case Drum::kSnare: k = {24, 0.3}; break;
-        case Drum::kHeavySnare: k = {24, 0.4}; break;
-        case Drum::kRim: k = {24, 0.12}; break;
-        case Drum::kClap: k = {24, 0.3}; break;
-        case Drum::kHat: k = {29, 0.08}; break;
-        case Drum::kOpenHat: k = {29, 0.4}; break;
-        case Drum::kShaker: k = {29, 0.13}; break;
-        case Drum::kRide: k = {24, 0.8}; break;
-        case Drum::kCrash: k = {24, 1.1}; break;
-        case Drum::kCongaHigh: k = {17, 0.4}; break;
-        case Drum::kCongaLow: k = {17, 0.5}; break;
-        case Drum::kCongaSlap: k = {17, 0.2}; break;
-        case Drum::kCowbell: k = {24, 0.35}; break;
-        case Drum::kClave: k = {24, 0.12}; break;
-        case Drum::kTom: k = {17, 0.5}; break;
-        case Drum::kTimbale: k = {24, 0.4}; break;
+        case Drum::kKick:
+            k = {17, 0.45};
+            break;
+        case Drum::kSoftKick:
+            k = {17, 0.4};
+            break;
+        case Drum::kHeavyKick:
+            k = {17, 0.5};
+            break;
+        case Drum::kSnare:
+            k = {24, 0.3};
+            break;
+        case Drum::kHeavySnare:
+            k = {24, 0.4};
+            break;
+        case Drum::kRim:
+            k = {24, 0.12};
+            break;
+        case Drum::kClap:
+            k = {24, 0.3};
+            break;
+        case Drum::kHat:
+            k = {29, 0.08};
+            break;
+        case Drum::kOpenHat:
+            k = {29, 0.4};
+            break;
+        case Drum::kShaker:
+            k = {29, 0.13};
+            break;
+        case Drum::kRide:
+            k = {24, 0.8};
+            break;
+        case Drum::kCrash:
+            k = {24, 1.1};
+            break;
+        case Drum::kCongaHigh:
+            k = {17, 0.4};
+            break;
+        case Drum::kCongaLow:
+            k = {17, 0.5};
+            break;
+        case Drum::kCongaSlap:
+            k = {17, 0.2};
+            break;
+        case Drum::kCowbell:
+            k = {24, 0.35};
+            break;
+        case Drum::kClave:
+            k = {24, 0.12};
+            break;
+        case Drum::kTom:
+            k = {17, 0.5};
+            break;
+        case Drum::kTimbale:
+            k = {24, 0.4};
+            break;
     }
     double rate = rate_of(k.native);
     Wave w = blank(k);

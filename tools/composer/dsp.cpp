@@ -6,7 +6,9 @@
 
 namespace composer {
 
-double midi_hz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+double midi_hz(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
 
 std::vector<Partial> harmonics(int count, double tilt, double bright, bool odd_only, double decay_base,
                                double decay_per_partial) {
@@ -107,7 +109,8 @@ Sample to_sample(const Wave& w, const std::string& name, double peak, int volume
     for (std::size_t i = 0; i < w.size(); ++i)
         s.data[i] = static_cast<std::int8_t>(std::clamp(std::lround(w[i] * scale), -127L, 127L));
     if (loop_length == 0 && s.data.size() >= 2) s.data[0] = s.data[1] = 0;
-    if (loop_length > 0 && loop_start + loop_length > s.data.size()) throw std::invalid_argument("loop past end in " + name);
+    if (loop_length > 0 && loop_start + loop_length > s.data.size())
+        throw std::invalid_argument("loop past end in " + name);
     s.loop_start = loop_start;
     s.loop_length = loop_length;
     return s;

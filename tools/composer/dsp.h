@@ -29,8 +29,8 @@ public:
         return state_ * 0x2545F4914F6CDD1Dull;
     }
     double uniform() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }  // [0, 1)
-    float noise() { return static_cast<float>(uniform() * 2.0 - 1.0); }                         // [-1, 1)
-    int below(int n) { return static_cast<int>(uniform() * n); }                                // [0, n)
+    float noise() { return static_cast<float>(uniform() * 2.0 - 1.0); }                          // [-1, 1)
+    int below(int n) { return static_cast<int>(uniform() * n); }                                 // [0, n)
     bool chance(double p) { return uniform() < p; }
 
 private:

@@ -12,21 +12,21 @@ struct KindInfo {
 
 const KindInfo& info(ChordKind kind) {
     static const KindInfo table[] = {
-        {{0, 4, 7}, {0, 7, 12, 16}},              // major
-        {{0, 3, 7}, {0, 7, 12, 15}},              // minor
-        {{0, 4, 7, 11}, {0, 7, 11, 16}},          // maj7
-        {{0, 3, 7, 10}, {0, 7, 10, 15}},          // min7
-        {{0, 4, 7, 10}, {0, 7, 10, 16}},          // dom7
-        {{0, 3, 6, 10}, {0, 6, 10, 15}},          // half-diminished
-        {{0, 4, 7, 11, 14}, {0, 7, 11, 14, 16}},  // maj9
-        {{0, 3, 7, 10, 14}, {0, 10, 15, 19, 26}}, // min9
-        {{0, 4, 7, 10, 14}, {0, 4, 10, 14, 19}},  // dom9
-        {{0, 4, 10, 14, 21}, {0, 10, 16, 21, 26}},// dom13
-        {{0, 4, 10, 15}, {0, 10, 16, 27}},        // dom7#9
-        {{0, 2, 7}, {0, 7, 14, 19}},              // sus2
-        {{0, 5, 7}, {0, 7, 12, 17}},              // sus4
-        {{0, 4, 7, 14}, {0, 7, 14, 16}},          // add9
-        {{0, 7}, {0, 7, 12}},                     // power
+        {{0, 4, 7}, {0, 7, 12, 16}},                // major
+        {{0, 3, 7}, {0, 7, 12, 15}},                // minor
+        {{0, 4, 7, 11}, {0, 7, 11, 16}},            // maj7
+        {{0, 3, 7, 10}, {0, 7, 10, 15}},            // min7
+        {{0, 4, 7, 10}, {0, 7, 10, 16}},            // dom7
+        {{0, 3, 6, 10}, {0, 6, 10, 15}},            // half-diminished
+        {{0, 4, 7, 11, 14}, {0, 7, 11, 14, 16}},    // maj9
+        {{0, 3, 7, 10, 14}, {0, 10, 15, 19, 26}},   // min9
+        {{0, 4, 7, 10, 14}, {0, 4, 10, 14, 19}},    // dom9
+        {{0, 4, 10, 14, 21}, {0, 10, 16, 21, 26}},  // dom13
+        {{0, 4, 10, 15}, {0, 10, 16, 27}},          // dom7#9
+        {{0, 2, 7}, {0, 7, 14, 19}},                // sus2
+        {{0, 5, 7}, {0, 7, 12, 17}},                // sus4
+        {{0, 4, 7, 14}, {0, 7, 14, 16}},            // add9
+        {{0, 7}, {0, 7, 12}},                       // power
     };
     std::size_t i = static_cast<std::size_t>(kind);
     if (i >= std::size(table)) throw std::invalid_argument("unknown chord kind");
@@ -35,8 +35,20 @@ const KindInfo& info(ChordKind kind) {
 
 }  // namespace
 
-std::span<const int> chord_tones(ChordKind kind) { return info(kind).tones; }
-std::span<const int> chord_voicing(ChordKind kind) { return info(kind).voicing; }
+const char* chord_name(ChordKind kind) {
+    static const char* const names[] = {"major", "minor", "maj7", "m7",   "7",    "m7b5", "maj9", "m9",
+                                        "9",     "13",    "7#9",  "sus2", "sus4", "add9", "5"};
+    std::size_t i = static_cast<std::size_t>(kind);
+    if (i >= std::size(names)) throw std::invalid_argument("unknown chord kind");
+    return names[i];
+}
+
+std::span<const int> chord_tones(ChordKind kind) {
+    return info(kind).tones;
+}
+std::span<const int> chord_voicing(ChordKind kind) {
+    return info(kind).voicing;
+}
 
 Chord chord_at(const Progression& p, int row) {
     if (p.empty()) throw std::invalid_argument("empty progression");

@@ -25,6 +25,8 @@ enum class ChordKind {
     kPower,
 };
 
+// The chord's symbol after its root ("m7", "maj9", "7#9"...), for sample names.
+const char* chord_name(ChordKind kind);
 // The chord's tones over the root, in close position.
 std::span<const int> chord_tones(ChordKind kind);
 // How a chord instrument spreads the chord over its sample.
@@ -43,7 +45,9 @@ struct Span {
 using Progression = std::vector<Span>;
 
 // Shorthand for progressions: a chord lasting `rows` rows (a bar by default).
-inline Span bar(int root, ChordKind kind, int rows = 16) { return {{root, kind}, rows}; }
+inline Span bar(int root, ChordKind kind, int rows = 16) {
+    return {{root, kind}, rows};
+}
 
 // Pitch classes by name, for writing progressions.
 namespace pc {

@@ -8,7 +8,9 @@
 namespace composer {
 namespace {
 
-std::size_t even(double samples) { return static_cast<std::size_t>(samples / 2.0) * 2; }
+std::size_t even(double samples) {
+    return static_cast<std::size_t>(samples / 2.0) * 2;
+}
 
 // The chord's frequencies with the root at the instrument's native pitch.
 std::vector<double> chord_hz(std::span<const int> chord, double root_hz) {
@@ -45,7 +47,8 @@ Instrument ring(const Ring& r, std::span<const int> chord, int base, const std::
     double rate = rate_of(r.native);
     Wave w(even(r.seconds * rate), 0.0f);
     std::vector<double> hz = chord_hz(chord, midi_hz(inst.native_midi()));
-    for (std::size_t i = 0; i < hz.size(); ++i) add_tone(w, rate, hz[i], partials, r.strum * static_cast<double>(i), r.attack);
+    for (std::size_t i = 0; i < hz.size(); ++i)
+        add_tone(w, rate, hz[i], partials, r.strum * static_cast<double>(i), r.attack);
     if (drive_amount > 0.0) drive(w, drive_amount);
     fade_out(w, rate, std::min(0.08, r.seconds / 4));
     inst.sample = to_sample(w, name, 0.95, volume);
@@ -54,8 +57,8 @@ Instrument ring(const Ring& r, std::span<const int> chord, int base, const std::
 
 struct Held {
     int native;
-    double attack;        // seconds before the loop starts
-    double loop_min;      // loop length range in seconds
+    double attack;    // seconds before the loop starts
+    double loop_min;  // loop length range in seconds
     double loop_max;
     std::vector<double> detune;  // cents of each voice of each note
 };
@@ -153,23 +156,30 @@ Instrument make_tone(Tone tone, std::span<const int> chord, int base, const std:
         case Tone::kPluck:
             return ring({19, 0.6, 0.0, 0.001}, chord, base, name, volume, harmonics(30, 1.0, 9, false, 5.0, 0.8));
         case Tone::kMarimba:
-            return ring({19, 0.8, 0.0, 0.001}, chord, base, name, volume, {{1, 1.0, 4.5}, {4.0, 0.3, 14.0}, {9.2, 0.08, 30.0}});
+            return ring({19, 0.8, 0.0, 0.001}, chord, base, name, volume,
+                        {{1, 1.0, 4.5}, {4.0, 0.3, 14.0}, {9.2, 0.08, 30.0}});
         case Tone::kClav:
             return ring({17, 0.45, 0.0, 0.001}, chord, base, name, volume, plucked(30, 0.12, 9.0, 0.6, 0.8));
         case Tone::kBrass:
             return ring({17, 0.7, 0.004, 0.025}, chord, base, name, volume, harmonics(28, 1.0, 7, false, 2.6, 0.12));
         case Tone::kPower:
-            return ring({17, 1.6, 0.0, 0.003}, chord, base, name, volume, harmonics(30, 1.0, 12, false, 0.9, 0.12), 4.0);
+            return ring({17, 1.6, 0.0, 0.003}, chord, base, name, volume, harmonics(30, 1.0, 12, false, 0.9, 0.12),
+                        4.0);
         case Tone::kPad:
-            return held({17, 0.4, 0.9, 1.3, {-9.0, 0.0, 9.0}}, chord, base, name, volume, harmonics(28, 1.0, 5, false, 0, 0), rng);
+            return held({17, 0.4, 0.9, 1.3, {-9.0, 0.0, 9.0}}, chord, base, name, volume,
+                        harmonics(28, 1.0, 5, false, 0, 0), rng);
         case Tone::kGlassPad:
-            return held({17, 0.6, 1.0, 1.4, {-6.0, 6.0}}, chord, base, name, volume, {{1, 1.0}, {2, 0.3}, {3, 0.12}, {4, 0.05}}, rng);
+            return held({17, 0.6, 1.0, 1.4, {-6.0, 6.0}}, chord, base, name, volume,
+                        {{1, 1.0}, {2, 0.3}, {3, 0.12}, {4, 0.05}}, rng);
         case Tone::kSquareLead:
-            return held({19, 0.01, 0.3, 0.5, {-4.0, 4.0}}, chord, base, name, volume, harmonics(25, 1.0, 8, true, 0, 0), rng);
+            return held({19, 0.01, 0.3, 0.5, {-4.0, 4.0}}, chord, base, name, volume, harmonics(25, 1.0, 8, true, 0, 0),
+                        rng);
         case Tone::kSawLead:
-            return held({19, 0.01, 0.3, 0.5, {-5.0, 5.0}}, chord, base, name, volume, harmonics(25, 1.0, 6, false, 0, 0), rng);
+            return held({19, 0.01, 0.3, 0.5, {-5.0, 5.0}}, chord, base, name, volume,
+                        harmonics(25, 1.0, 6, false, 0, 0), rng);
         case Tone::kFlute:
-            return held({19, 0.03, 0.3, 0.5, {0.0}}, chord, base, name, volume, {{1, 1.0}, {2, 0.22}, {3, 0.08}, {4, 0.03}}, rng);
+            return held({19, 0.03, 0.3, 0.5, {0.0}}, chord, base, name, volume,
+                        {{1, 1.0}, {2, 0.22}, {3, 0.08}, {4, 0.03}}, rng);
     }
     return {};
 }

@@ -129,7 +129,8 @@ void bass(Song& song, int pattern, int channel, const Progression& prog, std::st
         int root = place(chord.root, lo);
         auto tone = [&](int degree) {
             for (int t : chord_tones(chord.kind))
-                if (t % 12 == degree || (degree == 3 && t == 4) || (degree == 7 && (t == 11 || t == 10))) return root + t % 12;
+                if (t % 12 == degree || (degree == 3 && t == 4) || (degree == 7 && (t == 11 || t == 10)))
+                    return root + t % 12;
             return root + (degree == 3 ? 3 : degree == 7 ? 10 : 7);
         };
         // The chord after this one: the next change inside the pattern, or
@@ -148,8 +149,11 @@ void bass(Song& song, int pattern, int channel, const Progression& prog, std::st
         volume = voice.level(volume);
         int vol = volume;
         switch (c) {
-            case 'R': break;
-            case 'r': vol = volume * 3 / 5; break;
+            case 'R':
+                break;
+            case 'r':
+                vol = volume * 3 / 5;
+                break;
             case '5': {
                 // The chord's own fifth: diminished in a half-diminished chord.
                 bool flat = false, perfect = false;
@@ -160,12 +164,23 @@ void bass(Song& song, int pattern, int channel, const Progression& prog, std::st
                 midi = root + (flat && !perfect ? 6 : 7);
                 break;
             }
-            case '8': midi = root + 12; break;
-            case '3': midi = tone(3); break;
-            case '7': midi = tone(7); break;
-            case 'b': midi = next_root - 1; break;
-            case 'a': midi = next_root + 1; break;
-            default: throw std::invalid_argument(std::string("unknown bass key ") + c);
+            case '8':
+                midi = root + 12;
+                break;
+            case '3':
+                midi = tone(3);
+                break;
+            case '7':
+                midi = tone(7);
+                break;
+            case 'b':
+                midi = next_root - 1;
+                break;
+            case 'a':
+                midi = next_root + 1;
+                break;
+            default:
+                throw std::invalid_argument(std::string("unknown bass key ") + c);
         }
         song.note(pattern, row, channel, voice, midi, vol);
     }
@@ -176,7 +191,8 @@ void walk(Song& song, int pattern, int channel, const Progression& prog, const K
     int prev = place(chord_at(prog, 0).root, lo);
     for (int row = 0; row < kRows; row += 4) {
         Chord chord = chord_at(prog, row);
-        bool change = row == 0 || chord_at(prog, row - 1).root != chord.root || chord_at(prog, row - 1).kind != chord.kind;
+        bool change =
+            row == 0 || chord_at(prog, row - 1).root != chord.root || chord_at(prog, row - 1).kind != chord.kind;
         bool last_beat = row + 4 >= kRows || chord_at(prog, row + 4).root != chord.root ||
                          chord_at(prog, row + 4).kind != chord.kind;
         Chord next = row + 4 >= kRows ? after : chord_at(prog, row + 4);
@@ -204,7 +220,8 @@ void walk(Song& song, int pattern, int channel, const Progression& prog, const K
             int i = index_of_nearest(tones, prev) + dir * (1 + rng.below(2));
             i = std::clamp(i, 0, static_cast<int>(tones.size()) - 1);
             midi = tones[static_cast<std::size_t>(i)];
-            if (midi == prev) midi = tones[static_cast<std::size_t>(std::clamp(i + dir, 0, static_cast<int>(tones.size()) - 1))];
+            if (midi == prev)
+                midi = tones[static_cast<std::size_t>(std::clamp(i + dir, 0, static_cast<int>(tones.size()) - 1))];
         }
         int level = voice.level(volume);
         song.note(pattern, row, channel, voice, midi, row % 16 == 0 ? level : level * 7 / 8);
@@ -239,19 +256,25 @@ Line melody(const Progression& prog, std::string_view rhythm, const MelodyStyle&
     std::vector<Note> notes;
     for (std::size_t r = 0; r < rhythm.size() && r < static_cast<std::size_t>(kRows); ++r) {
         char c = rhythm[r];
-        if (c == 'x' || c == 'X') notes.push_back({static_cast<int>(r), 1, c == 'X'});
-        else if (c == '-' && !notes.empty()) notes.back().length = static_cast<int>(r) - notes.back().row + 1;
-        else if (c != '.' && c != ' ' && c != '-') throw std::invalid_argument(std::string("unknown melody key ") + c);
+        if (c == 'x' || c == 'X')
+            notes.push_back({static_cast<int>(r), 1, c == 'X'});
+        else if (c == '-' && !notes.empty())
+            notes.back().length = static_cast<int>(r) - notes.back().row + 1;
+        else if (c != '.' && c != ' ' && c != '-')
+            throw std::invalid_argument(std::string("unknown melody key ") + c);
     }
     if (notes.empty()) return {};
     // Short gaps are phrasing, not rests: a note runs on into the next one
     // when no more than three empty rows part them (so "x.x.x." is legato
     // eighths); a longer gap is a rest after a short release.
     for (std::size_t i = 0; i < notes.size(); ++i) {
-        int limit = i + 1 < notes.size() ? notes[i + 1].row : static_cast<int>(std::min<std::size_t>(rhythm.size(), kRows));
+        int limit =
+            i + 1 < notes.size() ? notes[i + 1].row : static_cast<int>(std::min<std::size_t>(rhythm.size(), kRows));
         int end = notes[i].row + notes[i].length;
-        if (limit - end <= 3) notes[i].length = limit - notes[i].row;
-        else notes[i].length += 1;
+        if (limit - end <= 3)
+            notes[i].length = limit - notes[i].row;
+        else
+            notes[i].length += 1;
     }
 
     std::string_view bar0 = rhythm.substr(0, std::min<std::size_t>(16, rhythm.size()));
@@ -271,7 +294,10 @@ Line melody(const Progression& prog, std::string_view rhythm, const MelodyStyle&
                 if (m.row == n.row - 32) model = &m;
             const Note* first = nullptr;
             for (const Note& m : notes)
-                if (m.row < 16) { first = &m; break; }
+                if (m.row < 16) {
+                    first = &m;
+                    break;
+                }
             if (model && first) {
                 int shift = nearest(chord_range, first->pitch) - first->pitch;
                 pitch = nearest(local_scale(st.key, chord, st.lo, st.hi), model->pitch + shift);
@@ -296,13 +322,15 @@ Line melody(const Progression& prog, std::string_view rhythm, const MelodyStyle&
             }
             std::vector<int> scale_range = local_scale(st.key, chord, st.lo, st.hi);
             int at = index_of_nearest(scale_range, prev) + dir * steps;
-            if (at < 0 || at >= static_cast<int>(scale_range.size())) at = index_of_nearest(scale_range, prev) - dir * steps;
+            if (at < 0 || at >= static_cast<int>(scale_range.size()))
+                at = index_of_nearest(scale_range, prev) - dir * steps;
             at = std::clamp(at, 0, static_cast<int>(scale_range.size()) - 1);
             pitch = scale_range[static_cast<std::size_t>(at)];
             if (strong) pitch = nearest(chord_range, pitch);
             if (pitch == prev && rng.chance(0.6)) {
                 int step = dir > 0 ? 1 : -1;
-                int j = std::clamp(index_of_nearest(chord_range, pitch) + step, 0, static_cast<int>(chord_range.size()) - 1);
+                int j = std::clamp(index_of_nearest(chord_range, pitch) + step, 0,
+                                   static_cast<int>(chord_range.size()) - 1);
                 pitch = chord_range[static_cast<std::size_t>(j)];
             }
         }
@@ -329,7 +357,8 @@ Line melody(const Progression& prog, std::string_view rhythm, const MelodyStyle&
         const Note& n = notes[i];
         line.push_back({n.row, n.pitch, n.accent ? std::min(64, st.volume * 5 / 4) : st.volume});
         if (st.vibrato != 0 && n.length >= 4)
-            for (int r = n.row + 2; r < n.row + n.length && r < kRows; ++r) line.push_back({r, -1, -1, kVibrato, st.vibrato});
+            for (int r = n.row + 2; r < n.row + n.length && r < kRows; ++r)
+                line.push_back({r, -1, -1, kVibrato, st.vibrato});
         int end = n.row + n.length;
         bool next_starts = i + 1 < notes.size() && notes[i + 1].row == end;
         if (st.held && end < kRows && !next_starts) line.push_back({end, -1, 0});

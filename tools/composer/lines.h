@@ -77,13 +77,13 @@ using Line = std::vector<Event>;
 
 struct MelodyStyle {
     Key key;
-    int lo, hi;            // range
-    int center;            // where phrases start
-    double peak = 0.45;    // where in the phrase the line turns downward (0..1)
-    double leap = 0.1;     // chance of a leap
+    int lo, hi;          // range
+    int center;          // where phrases start
+    double peak = 0.45;  // where in the phrase the line turns downward (0..1)
+    double leap = 0.1;   // chance of a leap
     int volume = 48;
-    bool held = true;      // cut the note at a rest ('.' after a note)
-    int vibrato = 0;       // 4xy parameter for notes of 4 rows or longer; 0 for none
+    bool held = true;  // cut the note at a rest ('.' after a note)
+    int vibrato = 0;   // 4xy parameter for notes of 4 rows or longer; 0 for none
 };
 
 // A phrase over the progression. Rhythm: 'x' note, 'X' accented note, '-'

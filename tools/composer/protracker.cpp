@@ -58,7 +58,9 @@ int period_of(int note) {
     return kPeriods[static_cast<std::size_t>(note)];
 }
 
-double rate_of(int note) { return kPalClock / (2.0 * period_of(note)); }
+double rate_of(int note) {
+    return kPalClock / (2.0 * period_of(note));
+}
 
 std::vector<std::uint8_t> write_mod(const Module& module) {
     if (module.samples.size() > kMaxSamples) throw std::invalid_argument("more than 31 samples");

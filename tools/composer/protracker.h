@@ -11,7 +11,7 @@ namespace composer {
 
 inline constexpr int kRows = 64;
 inline constexpr int kChannels = 4;
-inline constexpr int kNotes = 36;       // C-1 .. B-3, the notes every player knows
+inline constexpr int kNotes = 36;  // C-1 .. B-3, the notes every player knows
 inline constexpr int kMaxSamples = 31;
 inline constexpr int kMaxPatterns = 64;  // what the original tracker allows for "M.K."
 
@@ -43,19 +43,19 @@ struct Pattern {
 };
 
 struct Sample {
-    std::string name;                // up to 22 characters
-    std::vector<std::int8_t> data;   // even length, at most 131070 bytes
-    int volume = 64;                 // 0..64
-    int finetune = 0;                // -8..7, eighths of a semitone
-    std::size_t loop_start = 0;      // bytes, even
-    std::size_t loop_length = 0;     // bytes, even; 0 for a sample that plays once
+    std::string name;               // up to 22 characters
+    std::vector<std::int8_t> data;  // even length, at most 131070 bytes
+    int volume = 64;                // 0..64
+    int finetune = 0;               // -8..7, eighths of a semitone
+    std::size_t loop_start = 0;     // bytes, even
+    std::size_t loop_length = 0;    // bytes, even; 0 for a sample that plays once
 };
 
 struct Module {
-    std::string title;                // up to 20 characters
-    std::vector<Sample> samples;      // at most 31; sample number n is samples[n - 1]
-    std::vector<Pattern> patterns;    // at most 64
-    std::vector<int> order;           // 1..128 pattern numbers
+    std::string title;              // up to 20 characters
+    std::vector<Sample> samples;    // at most 31; sample number n is samples[n - 1]
+    std::vector<Pattern> patterns;  // at most 64
+    std::vector<int> order;         // 1..128 pattern numbers
 };
 
 // The Amiga period of a note (0 = C-1 .. 35 = B-3) at finetune 0.

@@ -46,7 +46,8 @@ int Song::clone(int pattern) {
 }
 
 Cell& Song::cell(int pattern, int row, int channel) {
-    if (row < 0 || row >= kRows || channel < 0 || channel >= kChannels) throw std::out_of_range("cell outside a pattern");
+    if (row < 0 || row >= kRows || channel < 0 || channel >= kChannels)
+        throw std::out_of_range("cell outside a pattern");
     return module_.patterns.at(static_cast<std::size_t>(pattern))
         .rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(channel)];
 }

@@ -13,7 +13,7 @@ namespace composer {
 
 // An instrument as placed in a song.
 struct Voice {
-    int slot = 0;    // sample number, 1..31
+    int slot = 0;  // sample number, 1..31
     int native = 24;
     int base = 36;
     int volume = 64;  // the sample's own volume

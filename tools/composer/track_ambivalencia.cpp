@@ -18,7 +18,8 @@ Module compose_ambivalencia(const std::string& title) {
     Voice low = song.add(make_tone(Tone::kUprightBass, 24, "upright bass", 54));
     ChordSet guitar;
     for (K k : {K::kMin7, K::kMaj7, K::kDom7, K::kHalfDim})
-        guitar.voices.push_back({k, song.add(make_tone(Tone::kNylon, chord_voicing(k), 36, "nylon chord", 40))});
+        guitar.voices.push_back({k, song.add(make_tone(Tone::kNylon, chord_voicing(k), 36,
+                                                       std::string("nylon chord ") + chord_name(k), 40))});
     Voice flute = song.add(make_tone(Tone::kFlute, 48, "flute", 40));
 
     const int kPerc = 0, kBass = 1, kGuitar = 2, kFlute = 3;
@@ -34,9 +35,18 @@ Module compose_ambivalencia(const std::string& title) {
     const Key a_major{A, scale::kMajor};
     const Chord am{A, K::kMin7};
 
-    const std::string perc = bars("k.zrz.r.k.r.zrk." "k.r.z.r.k.z.r.zZ", 2);
-    const std::string perc_light = bars("z.zrz.r.z.r.zrz." "z.r.z.r.z.z.r.zZ", 2);
-    const std::string strum = bars("x..x..x...x..x.." "..x..x..x..x..o.", 2);
+    const std::string perc = bars(
+        "k.zrz.r.k.r.zrk."
+        "k.r.z.r.k.z.r.zZ",
+        2);
+    const std::string perc_light = bars(
+        "z.zrz.r.z.r.zrz."
+        "z.r.z.r.z.z.r.zZ",
+        2);
+    const std::string strum = bars(
+        "x..x..x...x..x.."
+        "..x..x..x..x..o.",
+        2);
     const std::string bossa = bars("R.....5.R.....5.", 4);
 
     MelodyStyle style{a_minor, 64, 81, 72, 0.5, 0.1, 34, true, 0x34};
@@ -45,9 +55,21 @@ Module compose_ambivalencia(const std::string& title) {
         style.key = key;
         return melody(prog, rhythm, style, rng);
     };
-    const std::string sigh = "x-----x-x-------" "..x-x-x-x-----.." "x-----x-x-------" "..x-x-x-X-------";
-    const std::string lilt = "....x-x-x---x---" "x-------....x-x-" "....x-x-x---x---" "x-x-x-------....";
-    const std::string open = "X-------x-x-x---" "x-----------x-x-" "x-------x-x-x---" "x---x---X-------";
+    const std::string sigh =
+        "x-----x-x-------"
+        "..x-x-x-x-----.."
+        "x-----x-x-------"
+        "..x-x-x-X-------";
+    const std::string lilt =
+        "....x-x-x---x---"
+        "x-------....x-x-"
+        "....x-x-x---x---"
+        "x-x-x-------....";
+    const std::string open =
+        "X-------x-x-x---"
+        "x-----------x-x-"
+        "x-------x-x-x---"
+        "x---x---X-------";
 
     auto section = [&](const Progression& prog, const std::string& p, const std::string& comp_rows,
                        const std::string& bass_rows, const Chord& after) {

@@ -26,9 +26,8 @@ Module compose_bones_and_skulls(const std::string& title) {
 
     const int kSkins = 0, kBass = 1, kMetal = 2, kTop = 3;
     const std::vector<Hit> skins = {{'k', kick, -1}, {'S', snare, -1}, {'s', snare, 30}};
-    const std::vector<Hit> metal = {{'h', hat, -1},     {'H', hat, 46},        {'o', open, -1},
-                                    {'c', crash, -1},   {'t', tom, -1, 5},     {'T', tom, -1, 0},
-                                    {'f', tom, -1, -5}};
+    const std::vector<Hit> metal = {{'h', hat, -1},    {'H', hat, 46},    {'o', open, -1},   {'c', crash, -1},
+                                    {'t', tom, -1, 5}, {'T', tom, -1, 0}, {'f', tom, -1, -5}};
     ChordSet riff_set;
     for (K k : {K::kMinor, K::kMajor, K::kDom7}) riff_set.voices.push_back({k, power});
 
@@ -41,7 +40,11 @@ Module compose_bones_and_skulls(const std::string& title) {
 
     const std::string drive_skins = bars("k...S..kk.k.S...", 3) + "k...S..kS.SsS.SS";
     const std::string double_skins = bars("k.k.S.k.k.k.S.kk", 3) + "k.k.S.k.SSsSSsSS";
-    const std::string hats = "c.h.h.h.h.h.h.H." "h.h.h.h.h.h.h.o." "h.h.h.h.h.h.h.H." "h.h.h.h.T.T.t.f.";
+    const std::string hats =
+        "c.h.h.h.h.h.h.H."
+        "h.h.h.h.h.h.h.o."
+        "h.h.h.h.h.h.h.H."
+        "h.h.h.h.T.T.t.f.";
     const std::string bass_drive = bars("R.R.R.R.R.R.8.R.", 3) + "R.R.R.R.8.8.R.b.";
     const std::string riff_rows = bars("X.xxX.xx^.X.xX^.", 4);
     const std::string riff_rows2 = bars("X.xx^.X.xx^.X-x^", 4);
@@ -51,8 +54,16 @@ Module compose_bones_and_skulls(const std::string& title) {
         Rng rng(seed);
         return melody(prog, rhythm, style, rng);
     };
-    const std::string cry = "X-------x.x.x-x." "x-----x.x-------" "X-------x.x.x-x." "x.x.x.x.X-------";
-    const std::string run = "x.x.X---x.x.X---" "x.x.x.x.X-------" "x.x.X---x.x.X---" "x-x-x-x-X-------";
+    const std::string cry =
+        "X-------x.x.x-x."
+        "x-----x.x-------"
+        "X-------x.x.x-x."
+        "x.x.x.x.X-------";
+    const std::string run =
+        "x.x.X---x.x.X---"
+        "x.x.x.x.X-------"
+        "x.x.X---x.x.X---"
+        "x-x-x-x-X-------";
 
     auto section = [&](const Progression& prog, const std::string& sk, const std::string& mt, const std::string& bl,
                        const Chord& after) {

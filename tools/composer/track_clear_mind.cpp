@@ -14,7 +14,8 @@ Module compose_clear_mind(const std::string& title) {
 
     ChordSet glass;
     for (K k : {K::kMaj9, K::kMin9, K::kSus2})
-        glass.voices.push_back({k, song.add(make_tone(Tone::kGlassPad, chord_voicing(k), 36, "glass pad", 40, 41))});
+        glass.voices.push_back({k, song.add(make_tone(Tone::kGlassPad, chord_voicing(k), 36,
+                                                      std::string("glass pad ") + chord_name(k), 40, 41))});
     Voice sub = song.add(make_tone(Tone::kSubBass, 24, "sub bass", 30));
     Voice keys = song.add(make_tone(Tone::kEPiano, 48, "electric piano", 42));
     Voice kick = song.add(make_drum(Drum::kSoftKick, "soft kick", 40));
@@ -34,9 +35,21 @@ Module compose_clear_mind(const std::string& title) {
         Rng rng(seed);
         return melody(prog, rhythm, style, rng);
     };
-    const std::string drift = "x-------x---x---" "x---------------" "....x---x---x---" "x---------------";
-    const std::string float_ = "....x-----x-----" "x-------........" "....x-----x-x---" "x---------------";
-    const std::string few = "x---------------" "....x-------x---" "x---------------" "........x-------";
+    const std::string drift =
+        "x-------x---x---"
+        "x---------------"
+        "....x---x---x---"
+        "x---------------";
+    const std::string float_ =
+        "....x-----x-----"
+        "x-------........"
+        "....x-----x-x---"
+        "x---------------";
+    const std::string few =
+        "x---------------"
+        "....x-------x---"
+        "x---------------"
+        "........x-------";
 
     auto section = [&](const Progression& prog, const std::string& rhythm, std::uint64_t seed, bool drums) {
         int p = song.add_pattern();

@@ -41,9 +41,21 @@ Module compose_ephemere(const std::string& title) {
         Rng r(seed);
         return melody(prog, rhythm, bells, r);
     };
-    const std::string call = "x..x..x.x......." "x.x.x...x......." "x..x..x.x......." "x..x..x.x.......";
-    const std::string answer = "....x.x.x..x.x.." "x.......x.x.x..." "....x.x.x..x.x.." "x.x.x...x.......";
-    const std::string long_notes = "x.....x.x......." "x.......x......." "x.....x.x......." "x.....x.x.......";
+    const std::string call =
+        "x..x..x.x......."
+        "x.x.x...x......."
+        "x..x..x.x......."
+        "x..x..x.x.......";
+    const std::string answer =
+        "....x.x.x..x.x.."
+        "x.......x.x.x..."
+        "....x.x.x..x.x.."
+        "x.x.x...x.......";
+    const std::string long_notes =
+        "x.....x.x......."
+        "x.......x......."
+        "x.....x.x......."
+        "x.....x.x.......";
 
     auto section = [&](const Progression& prog, const std::string& drums, const std::string& line,
                        const std::string& arps, const Chord& after) {

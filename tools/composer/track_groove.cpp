@@ -19,15 +19,17 @@ Module compose_groove(const std::string& title) {
     Voice low = song.add(make_tone(Tone::kFunkBass, 24, "funk bass", 54));
     ChordSet clav;
     for (K k : {K::kMin7, K::kDom9, K::kMaj7, K::kDom7Sharp9})
-        clav.voices.push_back({k, song.add(make_tone(Tone::kClav, chord_voicing(k), 36, "clav", 46))});
+        clav.voices.push_back(
+            {k, song.add(make_tone(Tone::kClav, chord_voicing(k), 36, std::string("clav ") + chord_name(k), 46))});
     ChordSet brass;
     for (K k : {K::kMin7, K::kDom9})
-        brass.voices.push_back({k, song.add(make_tone(Tone::kBrass, chord_voicing(k), 36, "brass stab", 40))});
+        brass.voices.push_back({k, song.add(make_tone(Tone::kBrass, chord_voicing(k), 36,
+                                                      std::string("brass stab ") + chord_name(k), 40))});
     Voice lead = song.add(make_tone(Tone::kSquareLead, 48, "square lead", 32, 6));
 
     const int kDrums = 0, kBass = 1, kClav = 2, kTop = 3;
-    const std::vector<Hit> kit = {{'k', kick, -1},  {'s', snare, -1}, {'g', snare, 14}, {'h', hat, 20},
-                                  {'H', hat, -1},   {'o', open, -1}};
+    const std::vector<Hit> kit = {{'k', kick, -1}, {'s', snare, -1}, {'g', snare, 14},
+                                  {'h', hat, 20},  {'H', hat, -1},   {'o', open, -1}};
     const Key key{E, scale::kDorian};
 
     const Progression vamp = {bar(E, K::kMin7), bar(A, K::kDom9), bar(E, K::kMin7), bar(A, K::kDom9)};
@@ -38,24 +40,45 @@ Module compose_groove(const std::string& title) {
 
     const std::string beat = bars("khHgshkgHgkhshog", 3) + "khHgshkgsgsgssss";
     const std::string beat2 = bars("khHgshkgHgkhsHkg", 3) + "khHgshkgHgkhsgsg";
-    const std::string bass_vamp = bars("R..R^.8^.R^.7^5^" "R.^R..8^R.^R7.5b", 2);
-    const std::string bass_chorus = bars("R..R..R.^.R.8.7." "R.^R..R.^.8.R.a.", 2);
+    const std::string bass_vamp = bars(
+        "R..R^.8^.R^.7^5^"
+        "R.^R..8^R.^R7.5b",
+        2);
+    const std::string bass_chorus = bars(
+        "R..R..R.^.R.8.7."
+        "R.^R..R.^.8.R.a.",
+        2);
     const std::string bass_hold = bars("R..R^.8^.R^.7^5^", 3) + "R.^R..8^R.^R7.5.";
     const std::string clav_rows = bars(".x.x..X.^x.x..X^", 4);
     const std::string clav_rows2 = bars("x..x.x.X^.x..xX^", 4);
-    const std::string stabs = "................" "..........X..X.." "................" "......X.X.X..X^.";
-    const std::string stabs2 = "X.....^........." "..........X..X.." "X.....^........." "X.X...X.X.X.X.^.";
+    const std::string stabs =
+        "................"
+        "..........X..X.."
+        "................"
+        "......X.X.X..X^.";
+    const std::string stabs2 =
+        "X.....^........."
+        "..........X..X.."
+        "X.....^........."
+        "X.X...X.X.X.X.^.";
 
     MelodyStyle style{key, 64, 83, 71, 0.5, 0.15, 32, true, 0x24};
     auto tune = [&](const Progression& prog, std::string_view rhythm, std::uint64_t seed) {
         Rng rng(seed);
         return melody(prog, rhythm, style, rng);
     };
-    const std::string hook = "X-----x.x.x-x---" "x.x.x---X-------" "X-----x.x.x-x---" "x.x.x.x.X-------";
-    const std::string hook2 = "..x.x.X---x.x.x-" "X-------..x.x.x." "..x.x.X---x.x.x-" "x-x-x-x-X-------";
+    const std::string hook =
+        "X-----x.x.x-x---"
+        "x.x.x---X-------"
+        "X-----x.x.x-x---"
+        "x.x.x.x.X-------";
+    const std::string hook2 =
+        "..x.x.X---x.x.x-"
+        "X-------..x.x.x."
+        "..x.x.X---x.x.x-"
+        "x-x-x-x-X-------";
 
-    auto section = [&](const Progression& prog, const std::string& drums, const std::string& line,
-                       const Chord& after) {
+    auto section = [&](const Progression& prog, const std::string& drums, const std::string& line, const Chord& after) {
         int p = song.add_pattern();
         groove(song, p, kDrums, drums, kit);
         if (!line.empty()) bass(song, p, kBass, prog, line, low, 28, -1, after);

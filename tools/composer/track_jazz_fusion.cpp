@@ -20,38 +20,71 @@ Module compose_jazz_fusion_mood(const std::string& title) {
     Voice low = song.add(make_tone(Tone::kUprightBass, 24, "upright bass", 56));
     ChordSet keys;
     for (K k : {K::kMin9, K::kDom13, K::kMaj9, K::kDom7Sharp9})
-        keys.voices.push_back({k, song.add(make_tone(Tone::kEPiano, chord_voicing(k), 36, "electric piano", 42))});
+        keys.voices.push_back({k, song.add(make_tone(Tone::kEPiano, chord_voicing(k), 36,
+                                                     std::string("electric piano ") + chord_name(k), 42))});
     Voice lead = song.add(make_tone(Tone::kSawLead, 48, "fusion lead", 32, 5));
 
     const int kDrums = 0, kBass = 1, kKeys = 2, kLead = 3;
-    const std::vector<Hit> kit = {{'r', ride, -1}, {'R', ride, 44}, {'k', kick, -1}, {'s', snare, -1}, {'g', snare, 16}};
+    const std::vector<Hit> kit = {
+        {'r', ride, -1}, {'R', ride, 44}, {'k', kick, -1}, {'s', snare, -1}, {'g', snare, 16}};
     const Key key{F, scale::kMajor};
 
     const Progression a = {bar(G, K::kMin9), bar(C, K::kDom13), bar(F, K::kMaj9), bar(D, K::kDom7Sharp9)};
-    const Progression a2 = {bar(G, K::kMin9), bar(C, K::kDom13), bar(A, K::kMin9, 8), bar(D, K::kDom7Sharp9, 8),
-                            bar(G, K::kMin9, 8), bar(C, K::kDom13, 8)};
+    const Progression a2 = {bar(G, K::kMin9),          bar(C, K::kDom13),   bar(A, K::kMin9, 8),
+                            bar(D, K::kDom7Sharp9, 8), bar(G, K::kMin9, 8), bar(C, K::kDom13, 8)};
     const Progression b = {bar(Bb, K::kMaj9), bar(Eb, K::kDom13), bar(A, K::kMin9), bar(D, K::kDom7Sharp9)};
     const Progression b2 = {bar(Bb, K::kMaj9), bar(Eb, K::kDom13), bar(F, K::kMaj9), bar(D, K::kDom7Sharp9)};
     const Chord gm{G, K::kMin9};
 
-    const std::string time = "R...r.r.r...r.r." "r...r.r.r..gr.r." "R...r.r.k...r.r." "r...r.rgr...rsr.";
-    const std::string time_kick = "k...r.r.r...r.r." "r...r.r.r..gr.k." "R...r.r.k...r.r." "r...r.rgs...s.sk";
+    const std::string time =
+        "R...r.r.r...r.r."
+        "r...r.r.r..gr.r."
+        "R...r.r.k...r.r."
+        "r...r.rgr...rsr.";
+    const std::string time_kick =
+        "k...r.r.r...r.r."
+        "r...r.r.r..gr.k."
+        "R...r.r.k...r.r."
+        "r...r.rgs...s.sk";
     const std::string light = bars("r...r.r.r...r.r.", 4);
-    const std::string comping = "x.....x........." "....x.....x....." "x.....x........." "..x.....x...o...";
-    const std::string comping2 = "..x.......x....." "x.....x........." "..x.......x....." "x...x.....x.....";
+    const std::string comping =
+        "x.....x........."
+        "....x.....x....."
+        "x.....x........."
+        "..x.....x...o...";
+    const std::string comping2 =
+        "..x.......x....."
+        "x.....x........."
+        "..x.......x....."
+        "x...x.....x.....";
 
     MelodyStyle style{key, 62, 81, 72, 0.5, 0.15, 32, true, 0x33};
     auto tune = [&](const Progression& prog, std::string_view rhythm, std::uint64_t seed) {
         Rng rng(seed);
         return melody(prog, rhythm, style, rng);
     };
-    const std::string head = "x.x.x-x-x---..x." "x-------x.x.x..." "x.x.x-x-x---..x." "x.x.x.x.X-------";
-    const std::string head2 = "..x.x.x-x.x.X---" "x-----x.x-------" "..x.x.x-x.x.X---" "x.x.x.x-X-------";
-    const std::string solo = "x.x.x.x.x.x.x.x." "x-x.x.x.x---x.x." "x.x.x.x.x.x.x.x." "x.x.x.x.X-------";
-    const std::string solo2 = "..x.x.x.x.x.x-x." "x.x.x.x.x-x-x.x." "..x.x.x.x.x.x-x." "x-x-x-x-X-------";
+    const std::string head =
+        "x.x.x-x-x---..x."
+        "x-------x.x.x..."
+        "x.x.x-x-x---..x."
+        "x.x.x.x.X-------";
+    const std::string head2 =
+        "..x.x.x-x.x.X---"
+        "x-----x.x-------"
+        "..x.x.x-x.x.X---"
+        "x.x.x.x-X-------";
+    const std::string solo =
+        "x.x.x.x.x.x.x.x."
+        "x-x.x.x.x---x.x."
+        "x.x.x.x.x.x.x.x."
+        "x.x.x.x.X-------";
+    const std::string solo2 =
+        "..x.x.x.x.x.x-x."
+        "x.x.x.x.x-x-x.x."
+        "..x.x.x.x.x.x-x."
+        "x-x-x-x-X-------";
 
-    auto section = [&](const Progression& prog, const std::string& drums, const std::string& rows,
-                       const Chord& after) {
+    auto section = [&](const Progression& prog, const std::string& drums, const std::string& rows, const Chord& after) {
         int p = song.add_pattern();
         groove(song, p, kDrums, drums, kit);
         walk(song, p, kBass, prog, key, low, 29, 50, -1, after, walk_rng);

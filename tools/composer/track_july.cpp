@@ -17,7 +17,8 @@ Module compose_july(const std::string& title) {
     Voice low = song.add(make_tone(Tone::kWarmBass, 24, "round bass", 46));
     ChordSet pad;
     for (K k : {K::kMajor, K::kMinor, K::kMin7})
-        pad.voices.push_back({k, song.add(make_tone(Tone::kPad, chord_voicing(k), 36, "warm pad", 36, 7))});
+        pad.voices.push_back({k, song.add(make_tone(Tone::kPad, chord_voicing(k), 36,
+                                                    std::string("warm pad ") + chord_name(k), 36, 7))});
     Voice lead = song.add(make_tone(Tone::kSquareLead, 48, "soft square", 32, 8));
     Voice marimba = song.add(make_tone(Tone::kMarimba, 48, "marimba", 44));
 
@@ -28,8 +29,8 @@ Module compose_july(const std::string& title) {
     const Progression verse = {bar(G, K::kMajor), bar(E, K::kMinor), bar(C, K::kMajor), bar(D, K::kMajor)};
     const Progression verse2 = {bar(G, K::kMajor), bar(E, K::kMinor), bar(A, K::kMin7), bar(D, K::kMajor)};
     const Progression chorus = {bar(C, K::kMajor), bar(D, K::kMajor), bar(B, K::kMinor), bar(E, K::kMinor)};
-    const Progression chorus2 = {bar(C, K::kMajor), bar(D, K::kMajor), bar(G, K::kMajor, 8), bar(E, K::kMinor, 8),
-                                 bar(A, K::kMin7, 8), bar(D, K::kMajor, 8)};
+    const Progression chorus2 = {bar(C, K::kMajor),    bar(D, K::kMajor),   bar(G, K::kMajor, 8),
+                                 bar(E, K::kMinor, 8), bar(A, K::kMin7, 8), bar(D, K::kMajor, 8)};
     const Progression bridge = {bar(E, K::kMinor), bar(C, K::kMajor), bar(G, K::kMajor), bar(D, K::kMajor)};
     const Chord g{G, K::kMajor};
     const Chord c{C, K::kMajor};
@@ -48,12 +49,23 @@ Module compose_july(const std::string& title) {
         if (!held) s.vibrato = 0, s.volume = 44;
         return melody(prog, rhythm, s, rng);
     };
-    const std::string sing = "x.x.x---x.x.x---" "x-------........" "x.x.x---x.x.x---" "x.x.x.x.x-------";
-    const std::string sing2 = "....x.x.x---x.x." "x-------x.x....." "....x.x.x---x.x." "x.x.x.x.X-------";
-    const std::string tap = "x.x.x.x.x...x.x." "x.x.x.....x.x.x." "x.x.x.x.x...x.x." "x.x.x.x.X.......";
+    const std::string sing =
+        "x.x.x---x.x.x---"
+        "x-------........"
+        "x.x.x---x.x.x---"
+        "x.x.x.x.x-------";
+    const std::string sing2 =
+        "....x.x.x---x.x."
+        "x-------x.x....."
+        "....x.x.x---x.x."
+        "x.x.x.x.X-------";
+    const std::string tap =
+        "x.x.x.x.x...x.x."
+        "x.x.x.....x.x.x."
+        "x.x.x.x.x...x.x."
+        "x.x.x.x.X.......";
 
-    auto section = [&](const Progression& prog, const std::string& drums, const std::string& line,
-                       const Chord& after) {
+    auto section = [&](const Progression& prog, const std::string& drums, const std::string& line, const Chord& after) {
         int p = song.add_pattern();
         groove(song, p, kDrums, drums, kit);
         bass(song, p, kBass, prog, line, low, 31, -1, after);

@@ -22,12 +22,13 @@ Module compose_latin_funk_jazz(const std::string& title) {
     Voice low = song.add(make_tone(Tone::kFunkBass, 24, "funk bass", 48));
     ChordSet montuno;
     for (K k : {K::kMin7, K::kDom9, K::kMaj7, K::kDom7})
-        montuno.voices.push_back({k, song.add(make_tone(Tone::kEPiano, chord_voicing(k), 36, "montuno piano", 38))});
+        montuno.voices.push_back({k, song.add(make_tone(Tone::kEPiano, chord_voicing(k), 36,
+                                                        std::string("montuno piano ") + chord_name(k), 38))});
     Voice horn = song.add(make_tone(Tone::kBrass, 48, "brass", 42));
 
     const int kDrums = 0, kBass = 1, kPiano = 2, kHands = 3;
-    const std::vector<Hit> kit = {{'k', kick, -1}, {'s', snare, -1}, {'c', cowbell, -1}, {'C', cowbell, 32},
-                                  {'t', timbale, -1}, {'T', timbale, -1, -4}};
+    const std::vector<Hit> kit = {{'k', kick, -1},    {'s', snare, -1},   {'c', cowbell, -1},
+                                  {'C', cowbell, 32}, {'t', timbale, -1}, {'T', timbale, -1, -4}};
     const std::vector<Hit> hands = {{'h', conga_hi, 18}, {'o', conga_hi, -1}, {'l', conga_lo, -1}, {'s', slap, -1}};
     const Key key{D, scale::kDorian};
 
@@ -38,19 +39,42 @@ Module compose_latin_funk_jazz(const std::string& title) {
 
     const std::string drums = bars("C.c.s.ckk.c.s.c.", 3) + "C.c.s.ckt.t.tTtT";
     const std::string drums_b = bars("k.c.s.c.k.ckscc.", 3) + "k.c.s.ckt.tTt.TT";
-    const std::string tumbao = bars("h.h.s.h.h.h.o.o." "h.h.s.h.h.l.o.l.", 2);
-    const std::string tumbao2 = bars("h.o.s.h.h.l.o.o." "s.h.s.h.o.l.o.l.", 2);
-    const std::string anticipated = bars("R.....5...R..5.8" "R..R..5.^.R.7.b.", 2);
-    const std::string bridge_bass = bars("R.....5.^.R...8." "R..R..5.^.R.5.b.", 2);
-    const std::string montuno_rows = bars("x.x..x.x.x..x.x." ".x.x..x.x..x.x..", 2);
+    const std::string tumbao = bars(
+        "h.h.s.h.h.h.o.o."
+        "h.h.s.h.h.l.o.l.",
+        2);
+    const std::string tumbao2 = bars(
+        "h.o.s.h.h.l.o.o."
+        "s.h.s.h.o.l.o.l.",
+        2);
+    const std::string anticipated = bars(
+        "R.....5...R..5.8"
+        "R..R..5.^.R.7.b.",
+        2);
+    const std::string bridge_bass = bars(
+        "R.....5.^.R...8."
+        "R..R..5.^.R.5.b.",
+        2);
+    const std::string montuno_rows = bars(
+        "x.x..x.x.x..x.x."
+        ".x.x..x.x..x.x..",
+        2);
 
     MelodyStyle style{key, 62, 81, 69, 0.5, 0.15, 44, false, 0};
     auto tune = [&](const Progression& prog, std::string_view rhythm, std::uint64_t seed) {
         Rng rng(seed);
         return melody(prog, rhythm, style, rng);
     };
-    const std::string shout = "x.x.x.X.....x.x." "X.x.x.....x.x.X." "x.x.x.X.....x.x." "x.x.x.x.X.......";
-    const std::string shout2 = "..x.x.x.X...x.x." "x.....x.x.x.X..." "..x.x.x.X...x.x." "x.x.x.X.X.......";
+    const std::string shout =
+        "x.x.x.X.....x.x."
+        "X.x.x.....x.x.X."
+        "x.x.x.X.....x.x."
+        "x.x.x.x.X.......";
+    const std::string shout2 =
+        "..x.x.x.X...x.x."
+        "x.....x.x.x.X..."
+        "..x.x.x.X...x.x."
+        "x.x.x.X.X.......";
 
     auto section = [&](const Progression& prog, const std::string& d, const std::string& line, bool piano,
                        const Chord& after) {

@@ -13,7 +13,8 @@ Module compose_return_in_space(const std::string& title) {
 
     ChordSet pad;
     for (K k : {K::kMin9, K::kMaj9, K::kSus4, K::kMajor})
-        pad.voices.push_back({k, song.add(make_tone(Tone::kPad, chord_voicing(k), 36, "space pad", 40, 9))});
+        pad.voices.push_back({k, song.add(make_tone(Tone::kPad, chord_voicing(k), 36,
+                                                    std::string("space pad ") + chord_name(k), 40, 9))});
     Voice sub = song.add(make_tone(Tone::kSubBass, 24, "sub bass", 28));
     Voice bell = song.add(make_tone(Tone::kBell, 60, "bell", 44));
 
@@ -26,9 +27,21 @@ Module compose_return_in_space(const std::string& title) {
     const Progression p4 = {bar(D, K::kMin9, 32), bar(A, K::kSus4, 16), bar(A, K::kMajor, 16)};
 
     MelodyStyle style{key, 69, 88, 77, 0.5, 0.25, 44, false, 0};
-    const std::string sparse = "x-------....x---" "x---------------" "....x-------x---" "x---------------";
-    const std::string sparse2 = "........x---x---" "x-------........" "x-------x---x---" "x---------------";
-    const std::string sparse3 = "x---------------" "....x-------x---" "x---------------" "........x-------";
+    const std::string sparse =
+        "x-------....x---"
+        "x---------------"
+        "....x-------x---"
+        "x---------------";
+    const std::string sparse2 =
+        "........x---x---"
+        "x-------........"
+        "x-------x---x---"
+        "x---------------";
+    const std::string sparse3 =
+        "x---------------"
+        "....x-------x---"
+        "x---------------"
+        "........x-------";
 
     auto section = [&](const Progression& prog, const std::string& rhythm, std::uint64_t seed) {
         int p = song.add_pattern();
