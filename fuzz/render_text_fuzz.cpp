@@ -3,10 +3,11 @@
 // made; afterwards nothing of the article may be left allocated or open.
 //
 // Pictures: names in the text are opened as written. The program folder
-// (MAG_FUZZ_PROGDIR, else a fresh temporary one) holds the font and, under
-// data/articles/pictures/, the seeds' pictures: fuzz_full.raw (448 wide, 3
-// lines), fuzz_left.raw (256 wide, 20 lines) and fuzz_short.raw (256 wide,
-// 10 rows, shorter than any height).
+// (MAG_FUZZ_PROGDIR, else a fresh temporary one; fuzz/run.sh puts the built
+// articles' pictures there) gets the font and, under data/articles/pictures/,
+// the seeds' pictures: fuzz_full.raw (448 wide, 3 lines), fuzz_left.raw (256
+// wide, 20 lines) and fuzz_short.raw (256 wide, 10 rows, shorter than any
+// height).
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -35,9 +36,9 @@ void write_file(const std::filesystem::path& file, std::size_t texels, std::uint
 }
 
 std::string prepare_program_folder() {
-    if (const char* given = std::getenv("MAG_FUZZ_PROGDIR")) return given;
     char name[] = "/tmp/mag_fuzz_XXXXXX";
-    const std::filesystem::path root = mkdtemp(name);
+    const char* given = std::getenv("MAG_FUZZ_PROGDIR");
+    const std::filesystem::path root = given != nullptr ? given : mkdtemp(name);
     const std::filesystem::path pictures = root / "data/articles/pictures";
     write_file(root / "data/16bit-tex_font.raw", 65536, 0xFFFF);
     write_file(pictures / "fuzz_full.raw", 448 * 16 * 3, 0x801F);

@@ -15,16 +15,24 @@ cmake --build "$build" --target render_text_fuzz -j2
 
 # The seed corpus: our own small articles with every kind of markup, the
 # articles' sources, and the built articles where a build made them.
+# The built articles' pictures go into the program folder, so that those
+# articles are laid out whole.
 corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
+progdir=$(mktemp -d)
+trap 'rm -rf "$corpus" "$progdir"' EXIT
+mkdir -p "$progdir/data/articles/pictures"
 cp "$root"/fuzz/seeds/* "$corpus"/
 for folder in "$root/content/articles" "$root/build/data/articles" "$build/data/articles"; do
   if [ -d "$folder" ]; then
     for file in "$folder"/*.txt; do
       [ -f "$file" ] && cp "$file" "$corpus/$(basename "$(dirname "$folder")")-$(basename "$file")"
     done
+    if [ -d "$folder/pictures" ]; then
+      cp "$folder"/pictures/* "$progdir/data/articles/pictures/" 2>/dev/null || true
+    fi
   fi
 done
+export MAG_FUZZ_PROGDIR="$progdir"
 
 mkdir -p "$build/fuzz-artifacts"
 "$build/render_text_fuzz" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=65536 \
