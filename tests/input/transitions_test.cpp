@@ -1,0 +1,234 @@
+// The reader's states and the events that move between them, each row run
+// from a fresh start: input queued on the window, the handler run, then the
+// state, the flags left behind and the frames presented.
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "input/reader_fixture.h"
+
+namespace {
+
+using namespace readertest;
+using namespace mag;
+
+class TransitionTest : public ReaderTest {
+public:
+    int do_key(UWORD code, UWORD qualifier = 0) { return key(code, qualifier); }
+    int do_click(int x, int y) { return click(x, y); }
+    int do_right() { return right_click(); }
+};
+
+struct Row {
+    State from;
+    const char* event;
+    int (*run)(TransitionTest&);
+    State to;
+};
+
+const Row kRows[] = {
+    // The main menu by key and by click, from every state.
+    {State::Intro, "S", [](TransitionTest& t) { return t.do_key(0x21); }, State::SceneList},
+    {State::Intro, "C", [](TransitionTest& t) { return t.do_key(0x33); }, State::CodingList},
+    {State::Intro, "O", [](TransitionTest& t) { return t.do_key(0x18); }, State::Options},
+    {State::Intro, "I", [](TransitionTest& t) { return t.do_key(0x17); }, State::Intro},
+    {State::Intro, "Q", [](TransitionTest& t) { return t.do_key(0x10); }, State::Quit},
+    {State::Intro, "menu scene click", [](TransitionTest& t) { return t.do_click(50, 365); }, State::SceneList},
+    {State::Intro, "menu exit click", [](TransitionTest& t) { return t.do_click(50, 415); }, State::Quit},
+    {State::SceneList, "I", [](TransitionTest& t) { return t.do_key(0x17); }, State::Intro},
+    {State::SceneList, "S again", [](TransitionTest& t) { return t.do_key(0x21); }, State::SceneList},
+    {State::SceneList, "C", [](TransitionTest& t) { return t.do_key(0x33); }, State::CodingList},
+    {State::SceneList, "O click", [](TransitionTest& t) { return t.do_click(50, 397); }, State::Options},
+    {State::CodingList, "S", [](TransitionTest& t) { return t.do_key(0x21); }, State::SceneList},
+    {State::CodingList, "Q", [](TransitionTest& t) { return t.do_key(0x10); }, State::Quit},
+    {State::Options, "C", [](TransitionTest& t) { return t.do_key(0x33); }, State::CodingList},
+    {State::Options, "I click", [](TransitionTest& t) { return t.do_click(50, 350); }, State::Intro},
+    {State::SceneArticle, "O", [](TransitionTest& t) { return t.do_key(0x18); }, State::Options},
+    {State::CodingArticle, "Q", [](TransitionTest& t) { return t.do_key(0x10); }, State::Quit},
+    // Opening articles.
+    {State::SceneList, "Return", [](TransitionTest& t) { return t.do_key(0x44); }, State::SceneArticle},
+    {State::SceneList, "keypad Enter", [](TransitionTest& t) { return t.do_key(0x43); }, State::SceneArticle},
+    {State::SceneList, "click row 3", [](TransitionTest& t) { return t.do_click(300, 240); }, State::SceneArticle},
+    {State::CodingList, "click row 9", [](TransitionTest& t) { return t.do_click(300, 360); }, State::CodingArticle},
+    {State::CodingList, "Return", [](TransitionTest& t) { return t.do_key(0x44); }, State::CodingArticle},
+    // Going back.
+    {State::Intro, "Esc", [](TransitionTest& t) { return t.do_key(0x45); }, State::Quit},
+    {State::Intro, "right button", [](TransitionTest& t) { return t.do_right(); }, State::Intro},
+    {State::SceneArticle, "Esc", [](TransitionTest& t) { return t.do_key(0x45); }, State::SceneList},
+    {State::SceneArticle, "right button", [](TransitionTest& t) { return t.do_right(); }, State::SceneList},
+    {State::CodingArticle, "Esc", [](TransitionTest& t) { return t.do_key(0x45); }, State::CodingList},
+    {State::CodingArticle, "right button", [](TransitionTest& t) { return t.do_right(); }, State::CodingList},
+    {State::SceneList, "Esc, no back flag", [](TransitionTest& t) { return t.do_key(0x45); }, State::Quit},
+    {State::SceneList, "right button, no back flag", [](TransitionTest& t) { return t.do_right(); }, State::SceneList},
+    {State::Options, "Esc", [](TransitionTest& t) { return t.do_key(0x45); }, State::Quit},
+    {State::Options, "right button", [](TransitionTest& t) { return t.do_right(); }, State::Options},
+    // Keys that mean nothing in a state.
+    {State::SceneList, "Page Down", [](TransitionTest& t) { return t.do_key(0x49); }, State::SceneList},
+    {State::SceneList, "panel home", [](TransitionTest& t) { return t.do_click(280, 450); }, State::SceneList},
+    {State::Options, "Return", [](TransitionTest& t) { return t.do_key(0x44); }, State::Options},
+    {State::Intro, "Return", [](TransitionTest& t) { return t.do_key(0x44); }, State::Intro},
+    {State::SceneArticle, "digit 3", [](TransitionTest& t) { return t.do_key(0x03); }, State::SceneArticle},
+};
+
+class StateTableTest : public TransitionTest, public ::testing::WithParamInterface<Row> {};
+
+TEST_P(StateTableTest, LeadsWhereItShould) {
+    const Row& row = GetParam();
+    go_to(row.from);
+    ASSERT_EQ(state_now(), row.from);
+    EXPECT_EQ(row.run(*this), 1);
+    EXPECT_EQ(state_now(), row.to) << "got " << name(state_now());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StateTableTest, ::testing::ValuesIn(kRows), [](const auto& info) {
+    std::string label = std::string(name(info.param.from)) + "_" + info.param.event;
+    for (char& c : label)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return label + "_" + std::to_string(info.index);
+});
+
+TEST_F(TransitionTest, OpeningAnArticleRunsItsEffectsInOrder) {
+    go_to(State::SceneList);
+    ASSERT_EQ(key(0x44), 1);
+    // The scene picture fades out in 48 frames and a cleared one, then the
+    // text fades in over 20 frames and one more.
+    ASSERT_EQ(frames().size(), 49u + 21u);
+    for (const W3D_Scissor* rectangle : frames()) EXPECT_EQ(rectangle, &s);
+    EXPECT_EQ(flag_scene_back_from_article, 1);
+    EXPECT_EQ(flag_scene_inside, 0);
+    EXPECT_FLOAT_EQ(scroll_value, 17.5f);
+    EXPECT_EQ(y, 50);
+}
+
+TEST_F(TransitionTest, BackFlagsSurviveTheMenuSoTheSecondEscQuits) {
+    go_to(State::SceneArticle);
+    ASSERT_EQ(key(0x21), 1);  // the scene item while an article is open
+    ASSERT_EQ(state_now(), State::SceneList);
+    EXPECT_EQ(flag_scene_back_from_article, 1);
+    ASSERT_EQ(key(0x45), 1);
+    EXPECT_EQ(state_now(), State::SceneList);  // entered again
+    EXPECT_EQ(flag_scene_back_from_article, 0);
+    ASSERT_EQ(key(0x45), 1);
+    EXPECT_EQ(state_now(), State::Quit);
+}
+
+TEST_F(TransitionTest, MenuExitStopsAndEndsWithTheExitItem) {
+    go_to(State::SceneList);
+    ASSERT_EQ(key(0x10), 1);
+    EXPECT_EQ(esc, 1);
+    EXPECT_EQ(flag_scene_inside, 0);
+    // The roll (8 frames), the exit item once, the slide-out (87) and the
+    // picture's fade-out (49).
+    EXPECT_EQ(frames().size(), 8u + 1u + 87u + 49u);
+}
+
+TEST_F(TransitionTest, ListCursorsWrapBothWays) {
+    go_to(State::SceneList);
+    key(0x3E);  // keypad 8
+    EXPECT_EQ(articles_count_scene, 10);
+    key(0x1E);  // keypad 2
+    EXPECT_EQ(articles_count_scene, 0);
+    key(0x4C);  // cursor up
+    EXPECT_EQ(articles_count_scene, 10);
+    wheel(1);  // wheel down
+    EXPECT_EQ(articles_count_scene, 0);
+    TearDown();
+    SetUp();
+    go_to(State::CodingList);
+    key(0x4C);
+    EXPECT_EQ(articles_count_coding, 9);
+    key(0x4D);
+    EXPECT_EQ(articles_count_coding, 0);
+    TearDown();
+    SetUp();
+    go_to(State::Options);
+    key(0x3E);
+    EXPECT_EQ(articles_count_options, 9);
+    EXPECT_EQ(current_opt_pict, 9);
+    key(0x1E);
+    EXPECT_EQ(articles_count_options, 0);
+    EXPECT_EQ(current_opt_pict, 0);
+}
+
+TEST_F(TransitionTest, HoverAndClickRowsDiffer) {
+    go_to(State::SceneList);
+    struct Case {
+        int x, y, row;
+    } hovers[] = {{300, 172, 0}, {300, 385, 10}, {300, 190, 10} /* between rows: unchanged */, {300, 386, 10},
+                  {286, 200, 10} /* left of the hover area */};
+    for (const Case& c : hovers) {
+        move(c.x, c.y);
+        EXPECT_EQ(articles_count_scene, c.row) << c.x << "," << c.y;
+    }
+    move(300, 200);
+    EXPECT_EQ(articles_count_scene, 1);
+    move(300, 387);  // row 10 hovers only to 385
+    EXPECT_EQ(articles_count_scene, 1);
+    ASSERT_EQ(click(300, 387), 1);  // but opens up to 387
+    EXPECT_EQ(state_now(), State::SceneArticle);
+    EXPECT_EQ(articles_count_scene, 10);
+}
+
+TEST_F(TransitionTest, CodingRowEightOpensOnlyOnItsNarrowBand) {
+    go_to(State::CodingList);
+    ASSERT_EQ(click(300, 333), 1);
+    EXPECT_EQ(state_now(), State::CodingList);
+    ASSERT_EQ(click(300, 347), 1);
+    EXPECT_EQ(state_now(), State::CodingList);
+    ASSERT_EQ(click(300, 334), 1);
+    EXPECT_EQ(state_now(), State::CodingArticle);
+    EXPECT_EQ(articles_count_coding, 8);
+}
+
+TEST_F(TransitionTest, KeysDoNothingWhileTheBarIsDragged) {
+    const float bar_top = y_of_bar + 50;
+    ASSERT_EQ(click_down(630, static_cast<int>(bar_top) + 2), 1);
+    EXPECT_EQ(scroll_by_mouse, 1);
+    any_key = 0;
+    ASSERT_EQ(key(0x10), 1);
+    EXPECT_EQ(esc, 0);
+    EXPECT_EQ(any_key, 0);
+    HeadlessPostMouseButton(window, SELECTUP, 630, static_cast<WORD>(bar_top) + 2);
+    ASSERT_EQ(GetInput(window), 1);
+    EXPECT_EQ(scroll_by_mouse, 0);
+}
+
+TEST_F(TransitionTest, TheWheelDoesNothingOnTheOptionsPage) {
+    go_to(State::Options);
+    ASSERT_EQ(wheel(1), 1);
+    ASSERT_EQ(wheel(-1), 1);
+    EXPECT_EQ(articles_count_options, 0);
+    EXPECT_TRUE(frames().empty());
+}
+
+TEST_F(TransitionTest, DigitKeysOutsideTheOptionsPageDrawNothing) {
+    ASSERT_EQ(key(0x0A), 1);  // key 0: track 10
+    EXPECT_EQ(current_opt_pict, 9);
+    EXPECT_EQ(articles_count_options, 9);
+    EXPECT_TRUE(frames().empty());
+    go_to(State::Options);
+    ASSERT_EQ(key(0x02), 1);
+    EXPECT_EQ(current_opt_pict, 1);
+    EXPECT_EQ(frames().size(), 41u);  // the picture change
+}
+
+TEST_F(TransitionTest, AfterATrackChoiceCursorKeysWaitForTheNextCall) {
+    go_to(State::Options);
+    HeadlessPostRawKey(window, 0x4D);  // cursor down: chooses track 2
+    HeadlessPostRawKey(window, 0x4D);  // ignored in the same call
+    ASSERT_EQ(GetInput(window), 1);
+    EXPECT_EQ(current_opt_pict, 1);
+    key(0x4D);
+    EXPECT_EQ(current_opt_pict, 2);
+}
+
+TEST_F(TransitionTest, AFailedArticleEndsTheHandlerWithItsLine) {
+    go_to(State::SceneList);
+    std::filesystem::remove(folder.data("articles/scene1.txt"));
+    EXPECT_EQ(key(0x44), 0);
+    const std::string console = ConsoleText();
+    EXPECT_NE(console.find("can't open file PROGDIR:data/articles/scene1.txt\n"), std::string::npos) << console;
+    EXPECT_NE(console.find("can't render text\n"), std::string::npos) << console;
+}
+
+}  // namespace
