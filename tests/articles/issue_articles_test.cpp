@@ -1,0 +1,71 @@
+// Every article of the issue: converted from content/articles/ with its
+// pictures, it must lay out without a lint finding and within the length
+// band of its view parameters.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "article_helpers.h"
+#include "articles/convert.h"
+#include "articles/layout_count.h"
+#include "articles/length_check.h"
+#include "articles/lint.h"
+#include "builder.h"
+#include "titles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The article pictures of every section, made once for all the cases.
+class IssueArticles : public testing::TestWithParam<std::string> {
+protected:
+    static void SetUpTestSuite() {
+        data_ = new article_test::TempFolder("mag-issue-articles");
+        const issue::BuildContext context{MAG_SOURCE_DIR, data_->path()};
+        for (const issue::ProducerEntry& entry : issue::producers())
+            if (std::string(entry.name).rfind("article-pictures", 0) == 0) entry.producer(context);
+    }
+    static void TearDownTestSuite() {
+        delete data_;
+        data_ = nullptr;
+    }
+    static article_test::TempFolder* data_;
+};
+
+article_test::TempFolder* IssueArticles::data_ = nullptr;
+
+TEST_P(IssueArticles, LayOutCleanlyWithinTheirBand) {
+    const std::string file = GetParam();
+    std::ifstream in(fs::path(MAG_SOURCE_DIR) / "content" / "articles" / file, std::ios::binary);
+    ASSERT_TRUE(in) << file << " is missing";
+    const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string converted;
+    try {
+        converted = issue::articles::convert_article(source, file);
+    } catch (const issue::BuildError& error) {
+        FAIL() << error.message;
+    }
+    const std::vector<std::uint8_t> text(converted.begin(), converted.end());
+    for (const std::string& finding : issue::articles::lint_article(file, text, data_->path().string()))
+        ADD_FAILURE() << finding;
+    const auto layout = issue::articles::measure_article(text);
+    const auto figures =
+        issue::articles::length_figures(layout.cnt_save, layout.last_tex_count, *issue::articles::scroll_value_for(file));
+    EXPECT_TRUE(figures.in_band()) << issue::articles::describe(file, figures);
+}
+
+std::vector<std::string> issue_files() {
+    std::vector<std::string> files = {issue::kIntro.file};
+    for (const auto& title : issue::kScene) files.push_back(title.file);
+    for (const auto& title : issue::kCoding) files.push_back(title.file);
+    return files;
+}
+
+INSTANTIATE_TEST_SUITE_P(Issue, IssueArticles, testing::ValuesIn(issue_files()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param.substr(0, info.param.find('.'));
+                         });
+
+}  // namespace
