@@ -527,6 +527,40 @@ Image picture_party_hall() {
     return img;
 }
 
+Image picture_party_plan() {
+    Image img = card(kFullWidth, rows(12), kFullVisible);
+    // The hall from above: screen and stage at the top, rows of tables
+    // facing them, the entrance at the bottom, sleeping off to the side.
+    const int hx = 14, hy = 12, hw = 300, hh = 168;
+    img.fill_rect(hx, hy, hw, hh, rgb(0x141C3C));
+    frame(img, hx, hy, hw, hh, ink::kLine, 2);
+    img.fill_rect(hx + 70, hy + 4, 160, 6, ink::kCyan);
+    text_centred(img, hx + 150, hy + 24, "big screen and stage", ink::kCyan, 9, kBold);
+    img.fill_rect(hx + 36, hy + 8, 16, 10, ink::kViolet);
+    img.fill_rect(hx + 248, hy + 8, 16, 10, ink::kViolet);
+    labelled_box(img, hx + 8, hy + 30, 66, 16, rgb(0x2A2458), ink::kOrange, "compo desk", ink::kOrange, 8);
+    for (int row = 0; row < 6; ++row) {
+        const int y = hy + 56 + row * 14;
+        img.fill_rect(hx + 20, y, 260, 5, rgb(0x4A4058));
+        for (int seat = 0; seat < 26; ++seat) img.fill_rect(hx + 22 + seat * 10, y + 6, 6, 4, rgb(0x7080B0));
+    }
+    img.fill_rect(hx + 110, hy + hh - 2, 80, 4, rgb(0x0A1028));
+    text_centred(img, hx + 150, hy + hh + 12, "entrance", ink::kDim, 9);
+    labelled_box(img, hx + 20, hy + hh - 24, 70, 18, rgb(0x1E2A58), ink::kGreen, "info desk", ink::kGreen, 9);
+    labelled_box(img, hx + 210, hy + hh - 24, 70, 18, rgb(0x1E2A58), ink::kYellow, "food", ink::kYellow, 9);
+    // The sleeping room, apart from the hall.
+    const int sx = hx + hw + 16;
+    img.fill_rect(sx, hy + 80, 96, 88, rgb(0x141C3C));
+    frame(img, sx, hy + 80, 96, 88, ink::kLine, 2);
+    for (int k = 0; k < 8; ++k) rounded_box(img, sx + 8 + (k % 4) * 21, hy + 96 + (k / 4) * 34, 16, 26, 4, rgb(0x3A4A7C));
+    text_centred(img, sx + 48, hy + 70, "sleeping area", ink::kText, 9, kBold);
+    text(img, sx, hy + 14, "rows face", ink::kDim, 9);
+    text(img, sx, hy + 26, "the screen", ink::kDim, 9);
+    text(img, sx, hy + 44, "quiet room", ink::kDim, 9);
+    text(img, sx, hy + 56, "away from the sound", ink::kDim, 9);
+    return img;
+}
+
 Image picture_compo_flow() {
     Image img = card(kFullWidth, rows(5), kFullVisible);
     const char* steps[6][2] = {{"entry", "sent in"},  {"deadline", "passes"}, {"big screen", "shows all"},

@@ -35,6 +35,7 @@ constexpr ScenePicture kPictures[] = {
     {"pixel_aa", picture_pixel_aa},
     {"palettes", picture_palettes},
     {"party_hall", picture_party_hall},
+    {"party_plan", picture_party_plan},
     {"compo_flow", picture_compo_flow},
     {"glyph_cell", picture_glyph_cell},
     {"line_measure", picture_line_measure},

@@ -30,6 +30,7 @@ Image picture_dither();          // full, 8 lines
 Image picture_pixel_aa();        // full, 8 lines
 Image picture_palettes();        // full, 6 lines
 Image picture_party_hall();      // full, 16 lines
+Image picture_party_plan();      // full, 12 lines
 Image picture_compo_flow();      // full, 5 lines
 Image picture_glyph_cell();      // left, 9 lines
 Image picture_line_measure();    // full, 6 lines
