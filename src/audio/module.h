@@ -13,6 +13,7 @@ extern APTR modptr;                   // the module handle of the renderer
 extern LONG type;                     // module type from the renderer's test (0 = not a module)
 extern Process* player;               // the running player process, or null
 extern std::atomic<ULONG> player_done;  // set to 1 by the player as its very last action
+extern std::atomic<ULONG> player_started;  // set to 1 by the player once its first buffers are queued, or it gave up
 
 // Loads the module and starts the player; 1 on success, 0 after printing why.
 // Called only while no module plays.
@@ -23,5 +24,10 @@ void stop_module();
 int play_any_module(const char* path);
 // stop_module when music is enabled.
 void stop_any_module();
+
+// The entry of the "Player Process": renders the module of modptr into two
+// buffers that it keeps the audio device playing back to back, until the
+// break signal; sets player_done as its very last action.
+void play_module_routine();
 
 }  // namespace mag

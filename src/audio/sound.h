@@ -18,7 +18,15 @@ void load_sound(const char* path, int n);
 // Plays sample n in the background and returns after 10 ticks. Callers test
 // that effects are enabled first.
 void play_sound(int n);
-// Frees the sample buffers (shutdown).
+// Start-up: when effects are enabled, announces itself, loads the click
+// (0) and the page turn (1) from PROGDIR:data/sounds/ and prints "ok!";
+// does nothing otherwise.
+void load_all_sounds();
+// The entry of an "Ahi raw-sound-player Process": plays sample `number`
+// once, with one request, and ends when it has been heard.
+void play_sound_routine();
+// Frees the sample buffers (shutdown), once the effects still playing them
+// have ended.
 void free_sounds();
 
 }  // namespace mag

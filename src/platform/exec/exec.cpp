@@ -271,6 +271,8 @@ Process* CreateNewProcTags(std::initializer_list<TagItem> tags) {
     return process;
 }
 
+Task* ProcessTask(Process* process) { return process ? &process->task : nullptr; }
+
 void WaitForAllProcesses() { reap_finished(true); }
 
 int RunningProcessCount() {
@@ -372,7 +374,13 @@ BYTE DoIO(IORequest* request) {
 
 void AbortIO(IORequest* request) {
     if (!request || !request->io_Device) return;
-    if (request->io_Message.mn_Node.ln_Type != NT_MESSAGE) return;
+    {
+        // The device may be replying from its own thread right now.
+        MsgPort* port = request->io_Message.mn_ReplyPort;
+        std::lock_guard<std::mutex> guard(port->host_queue->lock);
+        if (request->io_Message.mn_Node.ln_Type != NT_MESSAGE) return;
+    }
+    // A device must ignore a request it has already completed.
     ops_of(request)->abort_io(request);
 }
 

@@ -88,6 +88,9 @@ constexpr Tag NP_Priority = TAG_USER + 1000 + 11;
 // null when the thread cannot be started. A process ends when its entry
 // returns; nothing else may free it.
 Process* CreateNewProcTags(std::initializer_list<TagItem> tags);
+// The task of a process, for Signal: the process's own signal word.
+// Valid until the process has ended and been reaped.
+Task* ProcessTask(Process* process);
 // Blocks until every process started so far has ended. Called at the end of
 // the run so that nothing is left running.
 void WaitForAllProcesses();
