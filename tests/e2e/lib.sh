@@ -87,3 +87,31 @@ e2e_wait_exit() {
 e2e_screenshot() {
   xwd -root -silent > "$E2E_TMP/shot.xwd" && /usr/bin/convert "xwd:$E2E_TMP/shot.xwd" "$1"
 }
+
+# The reader window's place on the screen (sets E2E_WX, E2E_WY, E2E_WW, E2E_WH).
+e2e_geometry() {
+  local wid="$1"
+  eval "$(xdotool getwindowgeometry --shell "$wid" | sed 's/^/E2E_G_/')"
+  E2E_WX=$E2E_G_X; E2E_WY=$E2E_G_Y; E2E_WW=$E2E_G_WIDTH; E2E_WH=$E2E_G_HEIGHT
+}
+
+# Screen position of a point of the 640x480 picture (the picture is scaled
+# into the window with its aspect kept); prints "X Y".
+e2e_point() {
+  local px="$1" py="$2"
+  awk -v px="$px" -v py="$py" -v wx="$E2E_WX" -v wy="$E2E_WY" -v ww="$E2E_WW" -v wh="$E2E_WH" 'BEGIN {
+    s = ww / 640; if (wh / 480 < s) s = wh / 480;
+    ox = (ww - 640 * s) / 2; oy = (wh - 480 * s) / 2;
+    printf "%d %d\n", wx + ox + (px + 0.5) * s, wy + oy + (py + 0.5) * s }'
+}
+
+e2e_move() { xdotool mousemove $(e2e_point "$1" "$2"); sleep 0.05; }
+e2e_click() { e2e_move "$1" "$2"; xdotool click 1; }
+
+# Mean absolute difference of two screenshots, 0..1.
+e2e_difference() {
+  /usr/bin/compare -metric MAE "$1" "$2" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'
+}
+
+# Mean brightness of a screenshot, 0..1.
+e2e_brightness() { /usr/bin/convert "$1" -colorspace Gray -format "%[fx:mean]" info:; }
