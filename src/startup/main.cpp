@@ -1,6 +1,8 @@
 // The spine of the reader: start-up stages, the interaction and the one
 // common shutdown that every way out goes through.
 #include "assets/stages.h"
+#include "audio/module.h"
+#include "audio/sound.h"
 #include "display/display.h"
 #include "display/present.h"
 #include "input/get_input.h"
@@ -56,12 +58,17 @@ int start_up() {
     alp_val = 0.99f;
     if (music_enabled() && !open_module_library()) return 0;
     if (!cut_all_pictures()) return 0;
+    load_all_sounds();
     if (CloseRequested()) return 0;
     if (!open_display()) return 0;
     if (!upload_all_pictures(made_a_bar, load_font)) return 0;
     set_drawing_state();
     for (int tick = 0; tick < 10; ++tick) Delay(1);
     if (CloseRequested()) return 0;
+    if (!play_any_module("PROGDIR:data/music/01-ephemere_by_Brenlo.mod")) {
+        PutStr("play_module_false!");
+        return 0;
+    }
     return introduction();
 }
 

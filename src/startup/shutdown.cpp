@@ -2,6 +2,8 @@
 #include "startup/shutdown.h"
 
 #include "assets/pictures.h"
+#include "audio/module.h"
+#include "audio/sound.h"
 #include "display/display.h"
 #include "platform/dos/dos.h"
 #include "reader/bar.h"
@@ -14,6 +16,9 @@ namespace mag {
 
 void shut_down() {
     PutStr("Closing down...");
+    // A failure after the music started gets here with the player running:
+    // it renders from the module library and memory released below.
+    stop_any_module();
     // The article on screen when the reader ends is released with the rest.
     free_article_data();
     free_pictures_up_to_cursor();
@@ -24,6 +29,7 @@ void shut_down() {
         CloseLibrary(PtPlayBase);
         PtPlayBase = nullptr;
     }
+    if (ahi || ahi_fx_only) free_sounds();
     release_display();
     if (Warp3DBase) {
         CloseLibrary(Warp3DBase);
