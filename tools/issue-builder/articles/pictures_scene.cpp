@@ -46,6 +46,7 @@ constexpr ScenePicture kPictures[] = {
     {"pixel_formats", picture_pixel_formats},
     {"tiling", picture_tiling},
     {"right_ruler", picture_right_ruler},
+    {"star_alpha", picture_star_alpha},
     {"mod_layout", picture_mod_layout},
     {"build_flow", picture_build_flow},
 };

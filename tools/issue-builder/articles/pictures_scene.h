@@ -43,6 +43,7 @@ Image picture_pair_layout();     // full, 16 lines
 Image picture_pixel_formats();   // full, 11 lines
 Image picture_tiling();          // full, 12 lines
 Image picture_right_ruler();     // right, 6 lines
+Image picture_star_alpha();      // left, 7 lines
 Image picture_mod_layout();      // full, 9 lines
 Image picture_build_flow();      // full, 10 lines
 
