@@ -410,6 +410,50 @@ Image picture_mod_layout() {
     return img;
 }
 
+Image picture_synth_partials() {
+    Image img = card(kFullWidth, rows(8), kFullVisible);
+    const int top = 26, h = 70, mid = top + h / 2;
+    // Partials: the harmonics of a tone, each quieter than the last.
+    text(img, 12, 17, "partials", ink::kText, 11, kBold);
+    for (int k = 1; k <= 8; ++k) {
+        const int bar = static_cast<int>(h / std::pow(static_cast<float>(k), 0.9f));
+        vertical_gradient(img, 14 + (k - 1) * 12, top + h - bar, 8, bar, {{0.0f, ink::kCyan}, {1.0f, scale(ink::kCyan, 0.4f)}});
+    }
+    text(img, 14, top + h + 14, "harmonics 1 to 8", ink::kDim, 9);
+    arrow(img, {112.0f, static_cast<float>(mid)}, {132.0f, static_cast<float>(mid)}, ink::kLine, 1.5f, 6);
+    // Their sum under an envelope: a quick attack and a long decay.
+    text(img, 138, 17, "sum and envelope", ink::kText, 11, kBold);
+    auto envelope = [](float t) { return t < 0.06f ? t / 0.06f : std::exp(-(t - 0.06f) * 2.6f); };
+    Point last = {138, static_cast<float>(mid)};
+    for (int x = 0; x <= 150; ++x) {
+        const float t = x / 150.0f;
+        float v = 0;
+        for (int k = 1; k <= 8; ++k) v += std::sin(t * 40.0f * k) / std::pow(static_cast<float>(k), 0.9f);
+        const Point p = {138.0f + x, mid - v * 12 * envelope(t)};
+        line(img, last, p, ink::kGreen, 1.1f);
+        last = p;
+    }
+    Point e0 = {138, static_cast<float>(mid)};
+    for (int x = 0; x <= 150; x += 3) {
+        const Point e = {138.0f + x, mid - 33 * envelope(x / 150.0f)};
+        line(img, e0, e, ink::kYellow, 1.0f);
+        e0 = e;
+    }
+    text(img, 138, top + h + 14, "attack, then decay", ink::kDim, 9);
+    arrow(img, {294.0f, static_cast<float>(mid)}, {314.0f, static_cast<float>(mid)}, ink::kLine, 1.5f, 6);
+    // The 8-bit sample: the same wave in steps, with a loop marked.
+    text(img, 320, 17, "8-bit sample", ink::kText, 11, kBold);
+    for (int x = 0; x < 108; x += 3) {
+        const float v = std::sin(x * 0.19f) * 24 * (0.6f + 0.4f * std::cos(x * 0.05f));
+        const int level = static_cast<int>(std::round(v / 6)) * 6;
+        img.fill_rect(320 + x, std::min(mid, mid - level), 3, std::max(1, std::abs(level)), ink::kOrange);
+    }
+    img.fill_rect(320 + 60, top, 1, h, ink::kGreen);
+    img.fill_rect(320 + 105, top, 1, h, ink::kGreen);
+    text(img, 320, top + h + 14, "loop on whole cycles", ink::kDim, 9);
+    return img;
+}
+
 Image picture_build_flow() {
     Image img = card(kFullWidth, rows(10), kFullVisible);
     const int bx = 12, bw = 112;

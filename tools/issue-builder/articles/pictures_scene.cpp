@@ -48,6 +48,7 @@ constexpr ScenePicture kPictures[] = {
     {"right_ruler", picture_right_ruler},
     {"star_alpha", picture_star_alpha},
     {"mod_layout", picture_mod_layout},
+    {"synth_partials", picture_synth_partials},
     {"build_flow", picture_build_flow},
 };
 

@@ -45,6 +45,7 @@ Image picture_tiling();          // full, 12 lines
 Image picture_right_ruler();     // right, 6 lines
 Image picture_star_alpha();      // left, 7 lines
 Image picture_mod_layout();      // full, 9 lines
+Image picture_synth_partials();  // full, 8 lines
 Image picture_build_flow();      // full, 10 lines
 
 }  // namespace issue::articles
