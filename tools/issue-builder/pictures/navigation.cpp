@@ -84,6 +84,9 @@ Image make_navigation() {
     copper_bar(img, 0, 26, 180, 5, rgb(0xC050FF));
     top_line(img);
     left_column(img);
+    // The introduction's clip is on screen when the reader starts: nothing
+    // draws a clip before the first section change.
+    img.blit(make_clip(1).crop(0, 0, 152, 302), 16, 34);
     text_area(img);
     lower_band(img);
     scroll_track(img);

@@ -65,6 +65,12 @@ Image make_section_picture(bool coding) {
     }
     glass_panel(img, coding ? 10 : 11);
     copper_bar(img, 0, 375, 512, 8, rgb(coding ? 0x20C080 : 0xC040C0), 0.6f);
+    // Rows 0-7 land on screen rows 28-35, above the text area: no repaint
+    // reaches them once a wipe has drawn them, so they carry the navigation
+    // picture's own rows there.
+    const Image navigation = make_navigation();
+    for (int row = 0; row < 8; ++row)
+        for (int x = 0; x + 181 < 640; ++x) img.at(x, row) = navigation.at(x + 181, row + 28);
     return img;
 }
 
