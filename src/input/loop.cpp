@@ -20,24 +20,31 @@ bool only(UWORD flag) {
     return flag == 1 && shown == 1;
 }
 
-void scene_list_frame(int squeeze) {
-    const int selected = articles_count_scene;
-    draw_pict_scene(context, 1.0f);
-    for (int i = 0; i < 11; ++i)
-        if (i != selected) draw_text_scene(context, 280, 170 + 20 * i, 0.99f, i);
-    draw_text_scene(context, 280, 170 + 20 * selected, 0.99f, selected);
-    draw_texts_scene(context, 280, 170 + 20 * selected, 0.5f, 11, squeeze);
+// A list and the pieces its frames are drawn with.
+struct List {
+    LONG& selected;
+    int rows;
+    void (*picture)(W3D_Context*, float);
+    void (*caption)(W3D_Context*, int, int, float, int);
+    void (*highlight)(W3D_Context*, int, int, float, int, int);
+};
+
+void list_frame(const List& list, int squeeze) {
+    const int selected = list.selected;
+    list.picture(context, 1.0f);
+    for (int i = 0; i < list.rows; ++i)
+        if (i != selected) list.caption(context, 280, 170 + 20 * i, 0.99f, i);
+    list.caption(context, 280, 170 + 20 * selected, 0.99f, selected);
+    list.highlight(context, 280, 170 + 20 * selected, 0.5f, list.rows, squeeze);
     SwitchDisplayText(context, screen);
 }
 
+void scene_list_frame(int squeeze) {
+    list_frame({articles_count_scene, 11, draw_pict_scene, draw_text_scene, draw_texts_scene}, squeeze);
+}
+
 void coding_list_frame(int squeeze) {
-    const int selected = articles_count_coding;
-    draw_pict_coding(context, 1.0f);
-    for (int i = 0; i < 10; ++i)
-        if (i != selected) draw_text_coding(context, 280, 170 + 20 * i, 0.99f, i);
-    draw_text_coding(context, 280, 170 + 20 * selected, 0.99f, selected);
-    draw_texts_coding(context, 280, 170 + 20 * selected, 0.5f, 10, squeeze);
-    SwitchDisplayText(context, screen);
+    list_frame({articles_count_coding, 10, draw_pict_coding, draw_text_coding, draw_texts_coding}, squeeze);
 }
 
 void options_frame(int squeeze) {

@@ -87,15 +87,6 @@ std::map<std::string, const DeviceOps*>& devices() {
 
 }  // namespace
 
-namespace {
-std::uintptr_t GetTagDataImpl(Tag tag, std::uintptr_t fallback, std::initializer_list<TagItem> tags) {
-    for (const TagItem& item : tags) {
-        if (item.ti_Tag == TAG_DONE) break;
-        if (item.ti_Tag == tag) return item.ti_Data;
-    }
-    return fallback;
-}
-}  // namespace
 
 // --- ports -------------------------------------------------------------------
 
@@ -237,9 +228,9 @@ ULONG SetSignal(ULONG newSignals, ULONG mask) {
 
 Process* CreateNewProcTags(std::initializer_list<TagItem> tags) {
     reap_finished(false);
-    auto entry = reinterpret_cast<void (*)()>(GetTagDataImpl(NP_Entry, 0, tags));
+    auto entry = reinterpret_cast<void (*)()>(GetTagData(NP_Entry, 0, tags));
     if (!entry) return nullptr;
-    const char* name = reinterpret_cast<const char*>(GetTagDataImpl(NP_Name, 0, tags));
+    const char* name = reinterpret_cast<const char*>(GetTagData(NP_Name, 0, tags));
     auto* process = new Process;
     process->task.name = name ? name : "process";
     {

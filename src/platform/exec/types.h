@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <type_traits>
 
 using UBYTE = std::uint8_t;
@@ -43,3 +44,7 @@ struct TagItem {
 // Looks a tag up in a list ended by TAG_DONE (or by `count` entries); returns
 // `fallback` when it is absent.
 std::uintptr_t GetTagData(Tag tag, std::uintptr_t fallback, const TagItem* list, std::size_t count);
+// The same over an inline list.
+inline std::uintptr_t GetTagData(Tag tag, std::uintptr_t fallback, std::initializer_list<TagItem> list) {
+    return GetTagData(tag, fallback, list.begin(), list.size());
+}

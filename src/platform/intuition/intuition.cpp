@@ -29,22 +29,6 @@ struct HostIntuiMessage {
     IntuiWheelData wheel;
 };
 
-std::uintptr_t tag_data(Tag tag, std::uintptr_t fallback, std::initializer_list<TagItem> tags) {
-    for (const TagItem& item : tags) {
-        if (item.ti_Tag == TAG_DONE) break;
-        if (item.ti_Tag == tag) return item.ti_Data;
-    }
-    return fallback;
-}
-
-bool has_tag(Tag tag, std::initializer_list<TagItem> tags) {
-    for (const TagItem& item : tags) {
-        if (item.ti_Tag == TAG_DONE) break;
-        if (item.ti_Tag == tag) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void set_close_requested() { g_close_requested.store(true); }
@@ -77,11 +61,11 @@ void UnlockPubScreen(const char*, Screen* screen) {
 // --- own screens -------------------------------------------------------------
 
 Screen* OpenScreenTags(std::initializer_list<TagItem> tags) {
-    auto* error = reinterpret_cast<ULONG*>(tag_data(SA_ErrorCode, 0, tags));
-    ULONG width = static_cast<ULONG>(tag_data(SA_Width, 640, tags));
-    ULONG height = static_cast<ULONG>(tag_data(SA_Height, 480, tags));
-    ULONG depth = static_cast<ULONG>(tag_data(SA_Depth, 32, tags));
-    ULONG mode = static_cast<ULONG>(tag_data(SA_DisplayID, 0, tags));
+    auto* error = reinterpret_cast<ULONG*>(GetTagData(SA_ErrorCode, 0, tags));
+    ULONG width = static_cast<ULONG>(GetTagData(SA_Width, 640, tags));
+    ULONG height = static_cast<ULONG>(GetTagData(SA_Height, 480, tags));
+    ULONG depth = static_cast<ULONG>(GetTagData(SA_Depth, 32, tags));
+    ULONG mode = static_cast<ULONG>(GetTagData(SA_DisplayID, 0, tags));
     if (mode == INVALID_ID) {
         if (error) *error = OSERR_NOMONITOR;
         return nullptr;
@@ -98,7 +82,7 @@ Screen* OpenScreenTags(std::initializer_list<TagItem> tags) {
     screen->ViewPort.host_mode_id = mode;
     InitRastPort(&screen->RastPort);
     screen->RastPort.BitMap = bitmap;
-    screen->host_name = reinterpret_cast<const char*>(tag_data(SA_Title, 0, tags));
+    screen->host_name = reinterpret_cast<const char*>(GetTagData(SA_Title, 0, tags));
     if (!host_open_screen(screen)) {
         FreeBitMap(bitmap);
         delete screen;
@@ -158,16 +142,16 @@ ULONG ChangeScreenBuffer(Screen* screen, ScreenBuffer* buffer) {
 // --- windows -----------------------------------------------------------------
 
 Window* OpenWindowTags(std::initializer_list<TagItem> tags) {
-    auto* custom = reinterpret_cast<Screen*>(tag_data(WA_CustomScreen, 0, tags));
-    auto* pub = reinterpret_cast<Screen*>(tag_data(WA_PubScreen, 0, tags));
+    auto* custom = reinterpret_cast<Screen*>(GetTagData(WA_CustomScreen, 0, tags));
+    auto* pub = reinterpret_cast<Screen*>(GetTagData(WA_PubScreen, 0, tags));
     Screen* on = custom ? custom : pub;
     if (!on) {
         on = LockPubScreen(nullptr);
         if (on) UnlockPubScreen(nullptr, on);
     }
     if (!on) return nullptr;
-    LONG width = static_cast<LONG>(tag_data(WA_Width, 640, tags));
-    LONG height = static_cast<LONG>(tag_data(WA_Height, 480, tags));
+    LONG width = static_cast<LONG>(GetTagData(WA_Width, 640, tags));
+    LONG height = static_cast<LONG>(GetTagData(WA_Height, 480, tags));
     if (width <= 0 || height <= 0) return nullptr;
     if (!g_reply_port) g_reply_port = CreateMsgPort();
 
@@ -185,20 +169,19 @@ Window* OpenWindowTags(std::initializer_list<TagItem> tags) {
     InitRastPort(port);
     port->BitMap = bitmap;
     port->host_window = window;
-    window->LeftEdge = static_cast<WORD>(static_cast<LONG>(tag_data(WA_Left, 0, tags)));
-    window->TopEdge = static_cast<WORD>(static_cast<LONG>(tag_data(WA_Top, 0, tags)));
+    window->LeftEdge = static_cast<WORD>(static_cast<LONG>(GetTagData(WA_Left, 0, tags)));
+    window->TopEdge = static_cast<WORD>(static_cast<LONG>(GetTagData(WA_Top, 0, tags)));
     window->Width = static_cast<WORD>(width);
     window->Height = static_cast<WORD>(height);
-    window->Flags = static_cast<ULONG>(tag_data(WA_Flags, 0, tags));
-    if (tag_data(WA_DepthGadget, 0, tags)) window->Flags |= WFLG_DEPTHGADGET;
-    if (tag_data(WA_RMBTrap, 0, tags)) window->Flags |= WFLG_RMBTRAP;
-    window->IDCMPFlags = static_cast<ULONG>(tag_data(WA_IDCMP, 0, tags));
+    window->Flags = static_cast<ULONG>(GetTagData(WA_Flags, 0, tags));
+    if (GetTagData(WA_DepthGadget, 0, tags)) window->Flags |= WFLG_DEPTHGADGET;
+    if (GetTagData(WA_RMBTrap, 0, tags)) window->Flags |= WFLG_RMBTRAP;
+    window->IDCMPFlags = static_cast<ULONG>(GetTagData(WA_IDCMP, 0, tags));
     window->RPort = port;
     window->UserPort = user_port;
     window->WScreen = on;
-    window->FirstGadget = reinterpret_cast<Gadget*>(tag_data(WA_Gadgets, 0, tags));
-    window->Title = reinterpret_cast<const char*>(tag_data(WA_Title, 0, tags));
-    (void)has_tag;
+    window->FirstGadget = reinterpret_cast<Gadget*>(GetTagData(WA_Gadgets, 0, tags));
+    window->Title = reinterpret_cast<const char*>(GetTagData(WA_Title, 0, tags));
     if (!host_open_window(window)) {
         FreeBitMap(bitmap);
         delete port;
