@@ -11,6 +11,7 @@
 #include "articles/layout_count.h"
 #include "articles/length_check.h"
 #include "articles/lint.h"
+#include "articles/reader_layout.h"
 #include "builder.h"
 #include "titles.h"
 
@@ -50,7 +51,11 @@ TEST_P(IssueArticles, LayOutCleanlyWithinTheirBand) {
     const std::vector<std::uint8_t> text(converted.begin(), converted.end());
     for (const std::string& finding : issue::articles::lint_article(file, text, data_->path().string()))
         ADD_FAILURE() << finding;
-    const auto layout = issue::articles::measure_article(text);
+    const auto counted = issue::articles::measure_article(text);
+    const auto layout = issue::articles::reader_layout(text, data_->path().string());
+    ASSERT_TRUE(layout.ok) << layout.failure;
+    EXPECT_EQ(layout.cnt_save, counted.cnt_save);
+    EXPECT_EQ(layout.last_tex_count, counted.last_tex_count);
     const auto figures =
         issue::articles::length_figures(layout.cnt_save, layout.last_tex_count, *issue::articles::scroll_value_for(file));
     EXPECT_TRUE(figures.in_band()) << issue::articles::describe(file, figures);

@@ -4,6 +4,7 @@
 #include "article_helpers.h"
 #include "articles/layout_count.h"
 #include "articles/length_check.h"
+#include "articles/reader_layout.h"
 
 namespace {
 
@@ -12,9 +13,10 @@ using article_test::repeat;
 using issue::articles::measure_article;
 
 const std::string kEnd = "\xA4";
-std::string full(int height) { return "\xB0p.raw\xB0" + std::to_string(height) + "\xB0\n"; }
-std::string left(int height) { return "\xB6p.raw\xB6" + std::to_string(height) + "\xB6\n"; }
-std::string right(int height) { return "\xBEp.raw\xBE" + std::to_string(height) + "\xBE\n"; }
+const std::string kPicture = "PROGDIR:data/p.raw";
+std::string full(int height) { return "\xB0" + kPicture + "\xB0" + std::to_string(height) + "\xB0\n"; }
+std::string left(int height) { return "\xB6" + kPicture + "\xB6" + std::to_string(height) + "\xB6\n"; }
+std::string right(int height) { return "\xBE" + kPicture + "\xBE" + std::to_string(height) + "\xBE\n"; }
 
 struct Case {
     const char* name;
@@ -24,7 +26,22 @@ struct Case {
     int breaks;
 };
 
-class LayoutCases : public testing::TestWithParam<Case> {};
+class LayoutCases : public testing::TestWithParam<Case> {
+protected:
+    // The picture the tags name; short files are fine, the reader keeps
+    // the rows it cannot read.
+    static void SetUpTestSuite() {
+        data_ = new article_test::TempFolder("mag-layout");
+        data_->write("p.raw", std::string(1024, '\x80'));
+    }
+    static void TearDownTestSuite() {
+        delete data_;
+        data_ = nullptr;
+    }
+    static article_test::TempFolder* data_;
+};
+
+article_test::TempFolder* LayoutCases::data_ = nullptr;
 
 TEST_P(LayoutCases, CountLikeTheReader) {
     const Case& c = GetParam();
@@ -33,6 +50,17 @@ TEST_P(LayoutCases, CountLikeTheReader) {
     EXPECT_EQ(layout.last_tex_count, c.last_tex_count);
     EXPECT_EQ(static_cast<int>(layout.breaks.size()), c.breaks);
     EXPECT_FALSE(layout.cut_short);
+}
+
+// The reader's own layout gives the same figures: the builder's count and
+// the text engine check each other.
+TEST_P(LayoutCases, AgreeWithTheReadersLayout) {
+    const Case& c = GetParam();
+    if (c.last_tex_count < 0) GTEST_SKIP() << "without an end mark the reader chooses its own end line";
+    const auto reader = issue::articles::reader_layout(bytes(c.text), data_->path().string());
+    ASSERT_TRUE(reader.ok) << reader.failure;
+    EXPECT_EQ(reader.cnt_save, c.cnt_save);
+    EXPECT_EQ(reader.last_tex_count, c.last_tex_count);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,6 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"RightPictureDoesNotMoveTheText", right(20) + "a\n" + kEnd, 2, 15, 0},
         Case{"BreakOnLine15CarriesTheGlyphOver", repeat("\n", 15) + repeat("W", 38) + "\n" + kEnd, 3, 15, 1}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(Layout, TheReadersLayoutReportsAMissingPicture) {
+    article_test::TempFolder empty("mag-layout-empty");
+    const auto reader = issue::articles::reader_layout(bytes(full(2) + "\xA4"), empty.path().string());
+    EXPECT_FALSE(reader.ok);
+    EXPECT_NE(reader.failure.find("can't open file PROGDIR:data/p.raw"), std::string::npos) << reader.failure;
+}
 
 TEST(Layout, ATagCutShortStopsTheCount) {
     EXPECT_TRUE(measure_article(bytes("ab\xB0p.raw\xB0" "3")).cut_short);

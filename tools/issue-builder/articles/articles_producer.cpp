@@ -1,6 +1,8 @@
 // The articles of the issue: converted from content/articles/ into
 // data/articles/, then linted and measured against the reading view once
-// every other producer (the article pictures included) has run.
+// every other producer (the article pictures included) has run. Lengths are
+// measured with the reader's own layout and cross-checked with the
+// builder's count.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "articles/layout_count.h"
 #include "articles/length_check.h"
 #include "articles/lint.h"
+#include "articles/reader_layout.h"
 #include "builder.h"
 
 namespace issue::articles {
@@ -57,8 +60,18 @@ std::vector<std::string> check_all(const fs::path& data_dir, std::FILE* report) 
             findings.push_back(file + ": the reader opens no article of this name");
             continue;
         }
-        const ArticleLayout layout = measure_article(text);
-        if (layout.last_tex_count < 0) continue;  // the lint has said so
+        const ArticleLayout counted = measure_article(text);
+        if (counted.last_tex_count < 0) continue;  // the lint has said so
+        const ReaderLayout layout = reader_layout(text, data_dir.string());
+        if (!layout.ok) {
+            findings.push_back(file + ": the reader's layout fails: " + layout.failure);
+            continue;
+        }
+        // Two views of one layout: a disagreement means one of them is wrong.
+        if (layout.cnt_save != counted.cnt_save || layout.last_tex_count != counted.last_tex_count)
+            findings.push_back(file + ": the reader lays out " + std::to_string(layout.cnt_save) + " pairs ending " +
+                               std::to_string(layout.last_tex_count) + " lines early, the builder's count " +
+                               std::to_string(counted.cnt_save) + " and " + std::to_string(counted.last_tex_count));
         const LengthFigures figures = length_figures(layout.cnt_save, layout.last_tex_count, *scroll_value);
         std::fprintf(report, "  %s\n", describe(file, figures).c_str());
         if (!figures.in_band()) {

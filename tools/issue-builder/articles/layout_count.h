@@ -8,9 +8,10 @@
 // at 440 pixels (184 beside a left picture) with the glyph widths and the
 // seam at 256, full pictures advancing the line and ending the pair at line
 // 16, pictures continuing into the next pair, the end mark, and the empty
-// pair the reader makes after it. It is the one place the builder's checks
-// ask; once the reader's own layout code can be linked into the builder, the
-// pair count and end line can be taken from it here, behind the same call.
+// pair the reader makes after it. It needs no picture files and reports
+// what the reader's layout does not tell (the lines it breaks, a missing end
+// mark, a tag cut short); the length check takes its figures from the
+// reader's own layout (reader_layout.h) and requires the two to agree.
 #pragma once
 
 #include <cstddef>
