@@ -120,7 +120,7 @@ Image picture_length_chart() {
     }
     text(img, 12, 16, "lines of text and pictures in each article", ink::kText, 11, kBold);
     const std::pair<const char*, Rgba> keys[3] = {{"intro", ink::kYellow}, {"scene", ink::kCyan}, {"coding", ink::kOrange}};
-    int kx = 300;
+    int kx = 272;
     for (const auto& [name, colour] : keys) {
         img.fill_rect(kx, 9, 7, 7, colour);
         kx += 11 + text(img, kx + 11, 16, name, ink::kDim, 10) + 10;

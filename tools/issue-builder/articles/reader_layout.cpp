@@ -1,9 +1,11 @@
 #include "articles/reader_layout.h"
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "platform/dos/dos.h"
+#include "text/font.h"
 #include "text/layout.h"
 #include "text/pair_layout.h"
 
@@ -47,8 +49,17 @@ private:
 
 }  // namespace
 
-ReaderLayout reader_layout(const std::vector<std::uint8_t>& text, const std::string& data_dir) {
+ReaderLayout reader_layout(const std::vector<std::uint8_t>& text, const std::string& data_dir,
+                           std::vector<PairImages>* pairs) {
     ProgDirForData progdir(data_dir);
+    // The font, only when pictures of the pairs are wanted.
+    std::vector<UWORD> font;
+    if (pairs) {
+        std::ifstream file(fs::path(data_dir) / "16bit-tex_font.raw", std::ios::binary);
+        font.resize(mag::FONT_IMAGE_BYTES / 2);
+        file.read(reinterpret_cast<char*>(font.data()), mag::FONT_IMAGE_BYTES);
+        mag::image_font = font.data();
+    }
     // The layout writes into its text as it parses tags: give it a copy.
     std::vector<UBYTE> copy(text.begin(), text.end());
     std::vector<UBYTE> left(mag::PAIR_IMAGE_BYTES), right(mag::PAIR_IMAGE_BYTES);
@@ -69,7 +80,9 @@ ReaderLayout reader_layout(const std::vector<std::uint8_t>& text, const std::str
             break;
         }
         ++result.cnt_save;
+        if (pairs) pairs->push_back({left, right});
     }
+    if (pairs) mag::image_font = nullptr;
     mag::end_article_layout();
     result.last_tex_count = mag::last_tex_count;
     mag::text_article = nullptr;
