@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "article_helpers.h"
 #include "articles/convert.h"
@@ -66,6 +67,23 @@ std::vector<std::string> issue_files() {
     for (const auto& title : issue::kScene) files.push_back(title.file);
     for (const auto& title : issue::kCoding) files.push_back(title.file);
     return files;
+}
+
+// Each section draws its own pictures into the same folder: a name used by
+// two producers would silently replace one article's picture.
+TEST(ArticlePictures, NoTwoProducersWriteTheSameName) {
+    std::map<std::string, std::string> owner;
+    for (const issue::ProducerEntry& entry : issue::producers()) {
+        if (std::string(entry.name).rfind("article-pictures", 0) != 0) continue;
+        article_test::TempFolder folder("mag-pictures-of");
+        entry.producer(issue::BuildContext{MAG_SOURCE_DIR, folder.path()});
+        for (const auto& file : fs::directory_iterator(folder.path() / "articles" / "pictures")) {
+            const std::string name = file.path().filename().string();
+            const auto [it, fresh] = owner.emplace(name, entry.name);
+            EXPECT_TRUE(fresh) << name << " is made by " << it->second << " and " << entry.name;
+        }
+    }
+    EXPECT_GT(owner.size(), 20u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Issue, IssueArticles, testing::ValuesIn(issue_files()),
