@@ -113,6 +113,19 @@ std::size_t render(Chain& chain, std::int32_t* acc, std::size_t count, std::uint
     std::int64_t left_gain, right_gain;
     gains_of(request, left_gain, right_gain);
     std::size_t written = 0;
+    if (step == rate && chain.phase == 0 && left_gain == 0x10000 && right_gain == 0x10000 &&
+        request->ahir_Type == AHIST_S16S) {
+        // The music at the output's own rate: frames are added as they are.
+        written = static_cast<std::size_t>(std::min<std::uint64_t>(count, length - std::min(length, chain.index)));
+        const auto* data = static_cast<const UBYTE*>(request->ahir_Std.io_Data) + chain.index * 4;
+        for (std::size_t k = 0; k < written; ++k) {
+            std::int16_t frame[2];
+            std::memcpy(frame, data + k * 4, 4);
+            acc[2 * k] += frame[0];
+            acc[2 * k + 1] += frame[1];
+        }
+        chain.index += written;
+    }
     while (written < count && chain.index < length) {
         Frame a = sample_at(request, chain.index);
         if (chain.phase) {

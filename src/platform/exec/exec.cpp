@@ -37,7 +37,10 @@ struct MsgPortQueue {
 namespace {
 
 std::mutex g_tasks_lock;
-std::list<Task*> g_tasks;  // every task, for FindTask by name
+// Every task, for FindTask by name. Never destroyed: threads that exec did
+// not start keep their task until the program ends, and may still look tasks
+// up while it exits.
+std::list<Task*>& g_tasks = *new std::list<Task*>;
 
 thread_local Task* t_self = nullptr;
 

@@ -113,6 +113,12 @@ void PtRender(APTR module, BYTE* left, BYTE* right, LONG stride, LONG frames, LO
     std::fill(pt->scratch.begin() + static_cast<std::ptrdiff_t>(done * per_frame), pt->scratch.end(), 0);
 
     const std::int32_t gain = std::max<LONG>(scale, 1);
+    // The players' usual layouts are the renderer's own: copy them whole.
+    const bool packed = stereo ? stride == 4 && right == left + 2 : stride == 2;
+    if (depth == 16 && gain == 1 && packed) {
+        std::memcpy(left, pt->scratch.data(), count * per_frame * 2);
+        return;
+    }
     auto write = [&](BYTE* to, std::int16_t sample) {
         std::int32_t s = std::clamp<std::int32_t>(sample * gain, -32768, 32767);
         if (depth == 8) {
