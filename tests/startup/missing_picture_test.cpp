@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 
 #include "assets/expected_tiles.h"
@@ -41,12 +42,23 @@ TEST(MissingPicture, StopsTheStartUpAndClosesDown) {
             << std::string(870 * 220, '\x40');
         folder.remove(c.missing);
 
+        // The options window is answered with Return as soon as it shows.
+        HeadlessResetRecord();
+        static bool answered;
+        answered = false;
+        HeadlessOnPresent([](const HeadlessPresentation& shown) {
+            if (answered || !shown.window || !shown.window->Title) return;
+            if (std::strcmp(shown.window->Title, "Talmora #2 options window") != 0) return;
+            answered = true;
+            HeadlessPostVanillaKey(const_cast<Window*>(shown.window), 13);
+        });
         int status = -1;
         try {
             status = mag::mag_main();
         } catch (const DosExit& exit) {
             status = exit.status;
         }
+        HeadlessOnPresent(nullptr);
 
         EXPECT_EQ(status, 0);
         const std::vector<std::string> lines = ConsoleLines();
