@@ -10,6 +10,7 @@
 #include "assets/picture_fixture.h"
 #include "platform/intuition/intuition_headless.h"
 #include "platform/w3d/w3d_testing.h"
+#include "startup/reader_run.h"
 #include "startup/startup.h"
 
 namespace {
@@ -52,12 +53,7 @@ TEST(MissingPicture, StopsTheStartUpAndClosesDown) {
             answered = true;
             HeadlessPostVanillaKey(const_cast<Window*>(shown.window), 13);
         });
-        int status = -1;
-        try {
-            status = mag::mag_main();
-        } catch (const DosExit& exit) {
-            status = exit.status;
-        }
+        const int status = readerrun::run_reader();
         HeadlessOnPresent(nullptr);
 
         EXPECT_EQ(status, 0);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/intuition/intuition.h"
@@ -57,8 +58,10 @@ void HeadlessClearCloseRequest();
 // The desktop's size (default 1920x1080) and refresh rate (default 0: none
 // reported, so frames are paced at 60 Hz).
 void HeadlessSetDesktop(int width, int height, int refresh_rate);
-// Makes the next window (or screen) openings fail.
+// Makes the next window (or screen) openings fail; a title fails only the
+// windows of that title (empty: none).
 void HeadlessFailWindows(bool fail);
+void HeadlessFailWindowsTitled(const std::string& title);
 void HeadlessFailScreens(bool fail);
 // The windows open now.
 std::vector<Window*> HeadlessWindows();

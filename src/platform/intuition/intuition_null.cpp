@@ -20,6 +20,7 @@ int g_idle_limit = 600;
 int g_idle_run = 0;
 int g_desktop_w = 1920, g_desktop_h = 1080, g_refresh = 0;
 bool g_fail_windows = false, g_fail_screens = false;
+std::string g_fail_title;
 
 std::uint32_t fnv1a(const std::uint32_t* pixels, std::size_t count) {
     std::uint32_t hash = 2166136261u;
@@ -76,7 +77,10 @@ void host_desktop_size(int* width, int* height) {
     *height = g_desktop_h;
 }
 
-bool host_open_window(Window*) { return !g_fail_windows; }
+bool host_open_window(Window* window) {
+    if (!g_fail_title.empty() && window->Title && g_fail_title == window->Title) return false;
+    return !g_fail_windows;
+}
 void host_close_window(Window*) {}
 void host_present_window(Window* window) { record(window->RPort->BitMap, false, window, nullptr); }
 void host_present_screen(Screen* screen, BitMap* bitmap) { record(bitmap, true, nullptr, screen); }
@@ -162,6 +166,7 @@ void HeadlessSetDesktop(int width, int height, int refresh_rate) {
 
 void HeadlessFailWindows(bool fail) { g_fail_windows = fail; }
 void HeadlessFailScreens(bool fail) { g_fail_screens = fail; }
+void HeadlessFailWindowsTitled(const std::string& title) { g_fail_title = title; }
 
 std::vector<Window*> HeadlessWindows() {
     std::vector<Window*> list;

@@ -1,0 +1,79 @@
+// Running the whole reader headless, from its options window to its exit
+// status, with a program folder holding a complete small issue.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "assets/picture_fixture.h"
+#include "platform/dos/dos.h"
+#include "platform/intuition/intuition_headless.h"
+#include "platform/w3d/w3d_testing.h"
+#include "startup/startup.h"
+
+namespace readerrun {
+
+// A program folder with every picture, the font, the bar, the options
+// window's background, small articles, and (when the build made them) the
+// first module and the two samples.
+class Issue : public picture_fixture::ProgramFolder {
+public:
+    Issue() {
+        write_all();
+        put("background.rgb", std::string(870 * 220, '\x40'));
+        put("16bit-tex_font.raw", std::string(131072, '\0'));
+        put("full_picts/bar.raw", std::string(512, '\x55'));
+        std::string article;
+        for (int i = 0; i < 40; ++i) article += "A line of the introduction.\n";
+        article += "\xA4\n";
+        put("articles/intro.txt", article);
+        for (const char* file : {"music/01-ephemere_by_Brenlo.mod", "sounds/click.raw", "sounds/flip_page.raw"}) {
+            const std::filesystem::path built = std::filesystem::path(MAG_DATA_DIR) / file;
+            if (std::filesystem::exists(built)) {
+                std::filesystem::create_directories(data(file).parent_path());
+                std::filesystem::copy_file(built, data(file), std::filesystem::copy_options::overwrite_existing);
+            }
+        }
+    }
+    void put(const std::string& relative, const std::string& bytes) const {
+        std::filesystem::create_directories(data(relative).parent_path());
+        std::ofstream(data(relative), std::ios::binary) << bytes;
+    }
+};
+
+// Runs mag_main: the options window is answered with Return as soon as it
+// shows, and the reader is asked to close after `idle_ticks` idle waits.
+// Returns the exit status.
+// The rasteriser's test switches are left as the caller set them.
+inline int run_reader(int idle_ticks = 5) {
+    HeadlessResetRecord();
+    HeadlessClearCloseRequest();
+    HeadlessSetIdleLimit(idle_ticks);
+    ClearConsoleText();
+    SetConsoleEcho(false);
+    static bool answered;
+    answered = false;
+    HeadlessOnPresent([](const HeadlessPresentation& shown) {
+        if (answered || !shown.window || !shown.window->Title) return;
+        if (std::strcmp(shown.window->Title, "Talmora #2 options window") != 0) return;
+        answered = true;
+        HeadlessPostVanillaKey(const_cast<Window*>(shown.window), 13);
+    });
+    int status = -1;
+    try {
+        status = mag::mag_main();
+    } catch (const DosExit& exit) {
+        status = exit.status;
+    }
+    HeadlessOnPresent(nullptr);
+    HeadlessSetIdleLimit(600);
+    HeadlessFailWindowsTitled("");
+    return status;
+}
+
+}  // namespace readerrun

@@ -1,0 +1,73 @@
+// Every way out of the start-up goes through the one shutdown: its last line
+// is "Closing down...", the exit status is 0, and nothing is left open.
+#include <gtest/gtest.h>
+
+#include "startup/reader_run.h"
+
+namespace {
+
+using readerrun::Issue;
+using readerrun::run_reader;
+
+struct Failure {
+    const char* name;
+    void (*arrange)(const Issue&);
+    std::vector<std::string> last_lines;
+};
+
+const Failure kFailures[] = {
+    {"reader window", [](const Issue&) { HeadlessFailWindowsTitled("Talmora #2"); },
+     {"Unable to open window", "Closing down..."}},
+    {"context", [](const Issue&) { W3D_TestFailCreateContext(W3D_NOMEMORY); }, {"no memory", "Closing down..."}},
+    {"first upload", [](const Issue&) { W3D_TestFailAllocAfter(0, W3D_NOMEMORY); },
+     {"can't upload textures to video memory", "Closing down..."}},
+    {"a later upload", [](const Issue&) { W3D_TestFailAllocAfter(20, W3D_NOMEMORY); },
+     {"can't upload Menu to video memory", "Closing down..."}},
+    {"bar", [](const Issue& issue) { issue.remove("full_picts/bar.raw"); },
+     {"can't open file bar.raw", "cat't construct a progress bar data", "Closing down..."}},
+    {"font", [](const Issue& issue) { issue.remove("16bit-tex_font.raw"); },
+     {"can't open file PROGDIR:data/16bit-tex_font.raw", "can't upload font for text to video memory",
+      "Closing down..."}},
+    {"introduction", [](const Issue& issue) { issue.remove("articles/intro.txt"); },
+     {"can't open file PROGDIR:data/articles/intro.txt", "can't render text", "Closing down..."}},
+};
+
+class ShutdownTest : public ::testing::TestWithParam<Failure> {};
+
+TEST_P(ShutdownTest, EndsThroughTheShutdownWithNothingLeft) {
+    const Failure& failure = GetParam();
+    Issue issue;
+    W3D_TestReset();
+    failure.arrange(issue);
+    const int status = run_reader();
+    EXPECT_EQ(status, 0);
+    const std::vector<std::string> lines = ConsoleLines();
+    ASSERT_GE(lines.size(), failure.last_lines.size()) << ConsoleText();
+    EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(failure.last_lines.size()), lines.end()),
+              failure.last_lines)
+        << ConsoleText();
+    EXPECT_EQ(W3D_TestLiveTextures(), 0);
+    EXPECT_EQ(W3D_TestLiveContexts(), 0);
+    EXPECT_TRUE(HeadlessWindows().empty());
+    W3D_TestReset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ShutdownTest, ::testing::ValuesIn(kFailures), [](const auto& info) {
+    std::string label = info.param.name;
+    for (char& c : label)
+        if (c == ' ') c = '_';
+    return label;
+});
+
+TEST(ReaderRunTest, AFullRunEndsOnACloseRequestWithStatusZero) {
+    Issue issue;
+    W3D_TestReset();
+    EXPECT_EQ(run_reader(3), 0);
+    const std::string console = ConsoleText();
+    EXPECT_NE(console.find("all textures upload to the video memory!\n"), std::string::npos) << console;
+    EXPECT_EQ(ConsoleLines().back(), "Closing down...") << console;
+    EXPECT_EQ(W3D_TestLiveTextures(), 0);
+    EXPECT_TRUE(HeadlessWindows().empty());
+}
+
+}  // namespace
