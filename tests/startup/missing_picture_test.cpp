@@ -44,17 +44,7 @@ TEST(MissingPicture, StopsTheStartUpAndClosesDown) {
         folder.remove(c.missing);
 
         // The options window is answered with Return as soon as it shows.
-        HeadlessResetRecord();
-        static bool answered;
-        answered = false;
-        HeadlessOnPresent([](const HeadlessPresentation& shown) {
-            if (answered || !shown.window || !shown.window->Title) return;
-            if (std::strcmp(shown.window->Title, "Talmora #2 options window") != 0) return;
-            answered = true;
-            HeadlessPostVanillaKey(const_cast<Window*>(shown.window), 13);
-        });
         const int status = readerrun::run_reader();
-        HeadlessOnPresent(nullptr);
 
         EXPECT_EQ(status, 0);
         const std::vector<std::string> lines = ConsoleLines();
