@@ -4,6 +4,10 @@
 
 #include "platform/exec/exec_host.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
@@ -245,8 +249,12 @@ Process* CreateNewProcTags(std::initializer_list<TagItem> tags) {
         g_processes.push_back(process);
     }
     try {
-        process->thread = std::thread([process, entry] {
+        const auto priority = static_cast<LONG>(GetTagData(NP_Priority, 0, tags));
+        process->thread = std::thread([process, entry, priority] {
             t_self = &process->task;
+            // Above the main task's priority: ask the host to run it first
+            // too, where it lets us (it may refuse; the priority is a wish).
+            if (priority > 0) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), -5 * std::min<LONG>(priority, 4));
             entry();
             process->finished.store(true);
         });
