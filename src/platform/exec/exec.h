@@ -84,7 +84,8 @@ constexpr Tag NP_Name = TAG_USER + 1000 + 10;
 constexpr Tag NP_Priority = TAG_USER + 1000 + 11;
 
 // Starts a process running NP_Entry (a `void (*)()`) on a thread of its own,
-// named NP_Name. The priority is recorded; the host scheduler decides. Returns
+// named NP_Name. A positive NP_Priority asks the host to schedule the thread
+// above the main task where the host allows it (it need not). Returns
 // null when the thread cannot be started. A process ends when its entry
 // returns; nothing else may free it.
 Process* CreateNewProcTags(std::initializer_list<TagItem> tags);
