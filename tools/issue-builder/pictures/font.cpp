@@ -101,7 +101,7 @@ bool ink_rows_fit(const Glyph& g) {
 
 std::uint16_t texel_for(std::uint8_t coverage) {
     if (coverage < 40) return 0;
-    if (coverage >= 150) return kFontInk;
+    if (coverage >= 100) return kFontInk;
     const Rgba ink = {255, 247, 231, 255};
     const Rgba c = mix(kBackdrop, ink, coverage / 170.0f);
     std::uint16_t v = static_cast<std::uint16_t>(0x8000 | ((c.r * 31 + 127) / 255) << 10 |
