@@ -19,6 +19,9 @@ void shut_down() {
     // A failure after the music started gets here with the player running:
     // it renders from the module library and memory released below.
     stop_any_module();
+    // Effect processes end by themselves once their sample has played; the
+    // samples are freed below.
+    WaitForAllProcesses();
     // The article on screen when the reader ends is released with the rest.
     free_article_data();
     free_pictures_up_to_cursor();
@@ -35,8 +38,6 @@ void shut_down() {
         CloseLibrary(Warp3DBase);
         Warp3DBase = nullptr;
     }
-    // Effect processes end by themselves once their sample has played.
-    WaitForAllProcesses();
 }
 
 }  // namespace mag
