@@ -14,6 +14,9 @@ constexpr UWORD RAW_RETURN = 0x44;
 constexpr UWORD RAW_ESC = 0x45;
 
 bool skips_logo(ULONG message_class, UWORD code) {
+    // A close request from the desktop cuts the logo short too; the start-up
+    // then goes to the shutdown.
+    if (message_class == IDCMP_CLOSEWINDOW) return true;
     if (message_class == IDCMP_RAWKEY && (code == RAW_SPACE || code == RAW_RETURN || code == RAW_ESC))
         return true;
     // Button codes count in either class: some hosts report them as raw keys.

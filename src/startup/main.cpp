@@ -42,6 +42,7 @@ int open_module_library() {
 // Stage 11: logo, navigation picture, then the introduction text.
 int introduction() {
     logo_sequence();
+    if (CloseRequested()) return 0;
     navigation_fade_in();
     W3D_SetScissor(context, &s);
     if (!show_introduction_text()) {
