@@ -136,9 +136,13 @@ void play_sound_routine() {
     --effects_running;
 }
 
+void wait_for_sounds() {
+    while (effects_running.load() > 0) Delay(1);
+}
+
 void free_sounds() {
     // An effect still playing reads its sample: let it finish first.
-    while (effects_running.load() > 0) Delay(1);
+    wait_for_sounds();
     for (int n = 0; n < kSamples; ++n) {
         if (snd_buffer[n]) FreeMem(snd_buffer[n], static_cast<ULONG>(sound_file_size[n]));
         snd_buffer[n] = nullptr;

@@ -25,6 +25,9 @@ void load_all_sounds();
 // The entry of an "Ahi raw-sound-player Process": plays sample `number`
 // once, with one request, and ends when it has been heard.
 void play_sound_routine();
+// Returns once every effect process has ended; the caller's time passes in
+// ticks meanwhile, so that the effects play on in every build.
+void wait_for_sounds();
 // Frees the sample buffers (shutdown), once the effects still playing them
 // have ended.
 void free_sounds();

@@ -20,7 +20,9 @@ void shut_down() {
     // it renders from the module library and memory released below.
     stop_any_module();
     // Effect processes end by themselves once their sample has played; the
-    // samples are freed below.
+    // samples are freed below. Their sound moves on only as time passes
+    // (the headless clock moves only when waited on), so wait tick by tick.
+    wait_for_sounds();
     WaitForAllProcesses();
     // The article on screen when the reader ends is released with the rest.
     free_article_data();
