@@ -182,7 +182,12 @@ void BM_EffectLatency(benchmark::State& state) {
     });
     double total_ms = 0, worst_ms = 0;
     std::int64_t count = 0;
+    std::uint32_t seed = 12345;
     for (auto _ : state) {
+        // Start at a different point of the card's period each time, as a
+        // user's clicks do.
+        seed = seed * 1664525u + 1013904223u;
+        std::this_thread::sleep_for(std::chrono::microseconds((seed >> 8) % (512 * 1000000 / kRate)));
         first_heard_ns.store(0);
         auto start = clock::now();
         mag::play_sound(0);
