@@ -4,12 +4,16 @@
 // data/articles/; a generated article of the same kind when no data folder
 // was built), against its bound, zero-filling as many 256x256 16-bit image
 // pairs as the article needs, measured in the same run. render_text also
-// makes the pair's two textures, which the rasteriser converts at upload;
-// BM_LayoutOnly shows the layout without them.
+// makes each pair's two textures, whose rows the rasteriser converts only
+// when a frame first shows them; BM_LayoutOnly shows the layout without them.
 //
 // Reading frame: the heaviest frame of the reading view (three pairs in the
 // text area, background and bar) drawn by draw_current_text, against the
 // same quads issued directly to the rasteriser.
+//
+// Opening an article: render_text and the first frame at the article's top,
+// the work done between two presented frames (target: a quarter of a 60 Hz
+// frame, 4.2 ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -199,6 +203,29 @@ void BM_LayoutOnly_LongestArticle(benchmark::State& state) {
     state.counters["pairs"] = static_cast<double>(pairs);
 }
 
+// What render_text pays the rasteriser: making (and freeing) the textures of
+// every pair over images already laid out.
+void BM_PairTextures_MakeAndFree(benchmark::State& state) {
+    Setup setup;
+    mag::render_text(longest_article().path.c_str());
+    const LONG pairs = mag::cnt_save;
+    std::vector<W3D_Texture*> textures(2 * static_cast<std::size_t>(pairs));
+    for (auto _ : state) {
+        for (LONG i = 0; i < pairs; ++i) {
+            for (int half = 0; half < 2; ++half) {
+                textures[2 * i + half] = W3D_AllocTexObj(mag::context, nullptr,
+                                                         {{W3D_ATO_IMAGE, half ? mag::buff2[i] : mag::buff[i]},
+                                                          {W3D_ATO_FORMAT, W3D_A1R5G5B5},
+                                                          {W3D_ATO_WIDTH, 256},
+                                                          {W3D_ATO_HEIGHT, 256}});
+            }
+        }
+        for (W3D_Texture* texture : textures) W3D_FreeTexObj(mag::context, texture);
+        benchmark::ClobberMemory();
+    }
+    state.counters["textures"] = static_cast<double>(textures.size());
+}
+
 // --- the reading frame ----------------------------------------------------
 
 // Navigation tiles with some grain, and the bar, as the reader holds them.
@@ -253,6 +280,30 @@ void BM_ReadingFrame_DrawCurrentText(benchmark::State& state) {
     state.counters["pairs"] = static_cast<double>(mag::cnt_save);
 }
 
+// Opening an article: render_text and the first reading frame happen between
+// two presented frames, and that frame converts the texel rows it shows. The
+// pictures around the text were on screen before, so they come converted.
+void BM_OpenArticle_RenderTextAndFirstFrame(benchmark::State& state) {
+    ReadingView view;
+    mag::draw_current_text();
+    const Article& article = longest_article();
+    for (auto _ : state) {
+        if (mag::render_text(article.path.c_str()) == 0) {
+            state.SkipWithError(ConsoleText().c_str());
+            break;
+        }
+        mag::y = 50;  // the top of the article, as it opens
+        mag::y_of_bar = 0.0f;
+        mag::draw_current_text();
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        mag::free_article_data();
+        ClearConsoleText();
+        state.ResumeTiming();
+    }
+    state.SetLabel(article.name);
+}
+
 void quad(W3D_Texture* texture, float x0, float y0, float x1, float y1, float u1, float v1, float u0 = 0) {
     W3D_Vertex v[4]{};
     const float xs[4] = {x0, x1, x0, x1}, ys[4] = {y0, y0, y1, y1};
@@ -295,8 +346,10 @@ void BM_ReadingFrame_SameQuadsDirect(benchmark::State& state) {
 BENCHMARK(BM_RenderText_LongestArticle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ZeroFillPairs_Bound)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LayoutOnly_LongestArticle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PairTextures_MakeAndFree)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadingFrame_DrawCurrentText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadingFrame_SameQuadsDirect)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenArticle_RenderTextAndFirstFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

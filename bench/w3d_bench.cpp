@@ -9,6 +9,9 @@
 // more than the reader's 380-row text area ever shows.
 //
 // Navigation picture: the full 640x480 picture from its six tiles, blended.
+//
+// Textures convert their texel rows when first drawn, so the steady frames
+// above do no conversion; the upload-and-first-draw case pays it every time.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -142,7 +145,10 @@ void report(benchmark::State& state, long pixels, const std::uint32_t* target, i
 
 // --- ours ------------------------------------------------------------------------
 
-void run_ours(benchmark::State& state, const std::vector<QuadSpec>& quads) {
+// With `upload_each_frame` every iteration makes the textures, draws the frame
+// (converting the texel rows it shows) and frees them: the cost of the first
+// frame after the pictures arrive.
+void run_ours(benchmark::State& state, const std::vector<QuadSpec>& quads, bool upload_each_frame = false) {
     std::vector<std::uint32_t> pixels(kWidth * kHeight, 0);
     BitMap bitmap{};
     bitmap.pixels = pixels.data();
@@ -154,13 +160,24 @@ void run_ours(benchmark::State& state, const std::vector<QuadSpec>& quads) {
     W3D_SetBlendMode(context, W3D_SRC_ALPHA, W3D_ONE_MINUS_SRC_ALPHA);
     const std::vector<Picture> pictures = make_pictures();
     std::vector<W3D_Texture*> textures;
-    for (const Picture& p : pictures) {
-        textures.push_back(W3D_AllocTexObj(context, &error, {{W3D_ATO_IMAGE, p.bytes.data()},
-                                                             {W3D_ATO_FORMAT, p.format},
-                                                             {W3D_ATO_WIDTH, p.width},
-                                                             {W3D_ATO_HEIGHT, p.height}}));
-    }
+    auto upload = [&] {
+        for (const Picture& p : pictures) {
+            textures.push_back(W3D_AllocTexObj(context, &error, {{W3D_ATO_IMAGE, p.bytes.data()},
+                                                                 {W3D_ATO_FORMAT, p.format},
+                                                                 {W3D_ATO_WIDTH, p.width},
+                                                                 {W3D_ATO_HEIGHT, p.height}}));
+        }
+    };
+    auto free_all = [&] {
+        for (W3D_Texture* texture : textures) W3D_FreeTexObj(context, texture);
+        textures.clear();
+    };
+    upload();
     for (auto _ : state) {
+        if (upload_each_frame) {
+            free_all();
+            upload();
+        }
         W3D_LockHardware(context);
         for (const QuadSpec& q : quads) {
             W3D_Vertex v[4]{};
@@ -184,7 +201,7 @@ void run_ours(benchmark::State& state, const std::vector<QuadSpec>& quads) {
         benchmark::ClobberMemory();
     }
     report(state, pixels_of(quads), pixels.data(), kWidth);
-    for (W3D_Texture* texture : textures) W3D_FreeTexObj(context, texture);
+    free_all();
     W3D_DestroyContext(context);
 }
 
@@ -249,11 +266,15 @@ void run_sdl(benchmark::State& state, const std::vector<QuadSpec>& quads) {
 
 void BM_HeaviestReadingFrame_W3D(benchmark::State& state) { run_ours(state, heaviest_frame()); }
 void BM_HeaviestReadingFrame_SDL2Software(benchmark::State& state) { run_sdl(state, heaviest_frame()); }
+void BM_HeaviestReadingFrame_UploadAndFirstDraw_W3D(benchmark::State& state) {
+    run_ours(state, heaviest_frame(), true);
+}
 void BM_NavigationPicture_W3D(benchmark::State& state) { run_ours(state, navigation_picture()); }
 void BM_NavigationPicture_SDL2Software(benchmark::State& state) { run_sdl(state, navigation_picture()); }
 
 BENCHMARK(BM_HeaviestReadingFrame_W3D)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeaviestReadingFrame_SDL2Software)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeaviestReadingFrame_UploadAndFirstDraw_W3D)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NavigationPicture_W3D)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NavigationPicture_SDL2Software)->Unit(benchmark::kMicrosecond);
 

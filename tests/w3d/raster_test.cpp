@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <string>
 #include <vector>
@@ -35,7 +36,10 @@ protected:
         return context;
     }
 
-    W3D_Texture* texture_of(const Image& image, ULONG format) {
+    // The texture reads its image when drawn, so the fixture keeps a copy
+    // alive until the texture is freed (the caller's may be a temporary).
+    W3D_Texture* texture_of(const Image& image_in, ULONG format) {
+        const Image& image = images_.emplace_back(image_in);
         ULONG error = 1;
         W3D_Texture* texture = W3D_AllocTexObj(context_, &error, {{W3D_ATO_IMAGE, image.bytes.data()},
                                                                   {W3D_ATO_FORMAT, format},
@@ -49,6 +53,7 @@ protected:
     W3D_Context* context_ = nullptr;
     std::vector<W3D_Context*> contexts_;
     std::vector<W3D_Texture*> textures_;
+    std::deque<Image> images_;  // destroyed with the fixture, after TearDown freed the textures
 };
 
 // --- coverage ------------------------------------------------------------------

@@ -155,13 +155,53 @@ TEST_F(TextureTest, TexelsAreReadBigEndianAndWidenedToEightBits) {
     }
 }
 
-// The image is taken when the texture is made, like an upload.
-TEST_F(TextureTest, LaterChangesToTheImageAreNotSeen) {
+// The image is read when a draw first samples it, like an upload delayed to
+// first use, and not again: a second draw converts nothing and shows what
+// the first one read.
+TEST_F(TextureTest, TheImageIsReadOnceWhenFirstDrawn) {
     Image image(16, 16, 0xF800);
     W3D_Texture* texture = make(nullptr, image.bytes.data(), W3D_R5G6B5, 16, 16);
+    EXPECT_EQ(W3D_TestTexelsConverted(), 0);
+    draw_quad(context_, texture, {0, 0, 4, 4, 0, 0, 4, 4});
+    EXPECT_EQ(W3D_TestTexelsConverted(), 4 * 16);
     image.set(1, 1, 0x001F);
     draw_quad(context_, texture, {0, 0, 4, 4, 0, 0, 4, 4});
     EXPECT_EQ(target_.at(1, 1), 0xFF0000u);
+    EXPECT_EQ(W3D_TestTexelsConverted(), 4 * 16);
+}
+
+// Every one of the 65536 words, drawn one texel to one pixel at full colour
+// without blending: the widening rule, and the alpha bit of A1R5G5B5.
+TEST_F(TextureTest, EveryWordWidensByRepeatingItsTopBits) {
+    auto widen = [](std::uint32_t c, int bits) { return bits == 5 ? (c << 3) | (c >> 2) : (c << 2) | (c >> 4); };
+    Image image(256, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) image.set(x, y, static_cast<std::uint16_t>(y * 256 + x));
+    }
+    for (ULONG format : {W3D_R5G6B5, W3D_A1R5G5B5}) {
+        SCOPED_TRACE(format == W3D_R5G6B5 ? "R5G6B5" : "A1R5G5B5");
+        Target target(256, 256, kUnderneath);
+        W3D_Context* context = reader_context(target);
+        W3D_SetState(context, W3D_BLENDING, W3D_DISABLE);
+        W3D_Texture* texture = W3D_AllocTexObj(context, nullptr, {{W3D_ATO_IMAGE, image.bytes.data()},
+                                                                  {W3D_ATO_FORMAT, format},
+                                                                  {W3D_ATO_WIDTH, 256},
+                                                                  {W3D_ATO_HEIGHT, 256}});
+        draw_quad(context, texture, {0, 0, 256, 256, 0, 0, 256, 256});
+        for (std::uint32_t word = 0; word < 65536; ++word) {
+            std::uint32_t want = 0;
+            if (format == W3D_R5G6B5) {
+                want = (widen(word >> 11, 5) << 16) | (widen((word >> 5) & 63, 6) << 8) | widen(word & 31, 5);
+            } else if (word & 0x8000) {
+                want = (widen((word >> 10) & 31, 5) << 16) | (widen((word >> 5) & 31, 5) << 8) | widen(word & 31, 5);
+            } else {
+                want = kUnderneath;
+            }
+            ASSERT_EQ(target.at(static_cast<int>(word & 255), static_cast<int>(word >> 8)), want) << "word " << word;
+        }
+        W3D_FreeTexObj(context, texture);
+        W3D_DestroyContext(context);
+    }
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // triangles of a strip) into a 32-bit bitmap (graphics.h). Textures keep
 // using the program's 16-bit big-endian image buffers: a texel is one word,
 // most significant byte first, in W3D_R5G6B5 or W3D_A1R5G5B5. The image is
-// read when the texture is made; the buffer must outlive the texture.
+// read when drawing first needs it, so the buffer must stay allocated and
+// unchanged until the texture is freed.
 //
 // Drawing rules:
 // - A quad with corners x0,y0 .. x1,y1 covers columns x0..x1-1 and rows
@@ -206,7 +207,9 @@ ULONG W3D_WaitIdle(W3D_Context* context);
 
 // Draws a strip of vertexcount vertices (4 = one quad) textured with tex when
 // texture mapping is on. W3D_SUCCESS, or W3D_ILLEGALINPUT for a null texture
-// (texture mapping on), null vertices or fewer than 3 of them.
+// (texture mapping on), null vertices or fewer than 3 of them, or
+// W3D_NOMEMORY, nothing drawn, when the texture's first draw finds no memory
+// for its converted texels.
 //
 // Precision: vertex positions are snapped to 1/256 pixel and texel
 // coordinates to 1/65536 texel; from there coverage and sampling are exact.
@@ -222,9 +225,12 @@ ULONG W3D_DrawTriStrip(W3D_Context* context, W3D_Triangles* triangles);
 
 // A texture over the image: W3D_ATO_IMAGE, W3D_ATO_FORMAT (W3D_A1R5G5B5 or
 // W3D_R5G6B5), W3D_ATO_WIDTH and W3D_ATO_HEIGHT (16..256, powers of two).
-// The image is converted when the texture is made (5 and 6-bit channels
-// widened by repeating their top bits: 31 -> 255, 16 -> 132); later changes
-// to the buffer are not seen. A null context is W3D_ILLEGALINPUT.
+// Making a texture checks the request and reads none of the image: each texel
+// row is converted (5 and 6-bit channels widened by repeating their top bits:
+// 31 -> 255, 16 -> 132) the first time a W3D_DrawTriStrip samples it, and
+// kept; rows never shown are never read, and the memory for converted texels
+// is taken by the first draw. So the image must stay allocated and unchanged
+// from here until W3D_FreeTexObj. A null context is W3D_ILLEGALINPUT.
 // Null on failure with *error = W3D_ILLEGALINPUT (no image), W3D_UNSUPPORTEDTEXSIZE,
 // W3D_UNSUPPORTEDTEXFMT (W3D_CHUNKY: W3D_NOPALETTE without a palette), or
 // W3D_NOMEMORY. error may be null.

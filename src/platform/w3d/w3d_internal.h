@@ -9,17 +9,27 @@
 
 #include "platform/w3d/w3d.h"
 
-// A texture after upload: the image widened to 0xAARRGGBB words (AA is 0 or
-// 255), plus, per texel row, the first and last opaque column so that rows of
-// transparent texels (the blank lines of a text texture) cost nothing.
+// A texture keeps pointing at the program's image and converts it lazily,
+// one texel row at a time, the first time a draw samples that row: making a
+// texture costs no conversion and no texel memory, and rows never shown are
+// never converted.
+// A converted row holds 0xAARRGGBB words (AA is 0 or 255) plus its first and
+// last opaque column, so that rows of transparent texels (the blank lines of
+// a text texture) cost nothing; such rows keep no texels at all.
+struct W3D_TexRow {
+    std::int16_t first = 0;  // first > last: no opaque texel, and no texels stored
+    std::int16_t last = -1;
+    bool converted = false;
+    bool keyed = false;  // some texel of the row has alpha 0 and must leave the target alone
+};
+
 struct W3D_Texture {
     int width = 0;
     int height = 0;
     ULONG format = 0;
-    bool keyed = false;  // some texels have alpha 0 and must leave the target alone
-    std::unique_ptr<std::uint32_t[]> texels;
-    std::unique_ptr<std::int16_t[]> row_first;  // row_first > row_last: row fully transparent
-    std::unique_ptr<std::int16_t[]> row_last;
+    const std::uint8_t* image = nullptr;  // the program's, 16-bit big-endian, unchanged while we live
+    std::unique_ptr<std::uint32_t[]> texels;  // width x height, from the first draw on
+    std::unique_ptr<W3D_TexRow[]> rows;
 };
 
 struct W3D_Context {
@@ -79,11 +89,27 @@ struct SpanShade {
 // dst[i] = shade(src[i], dst[i]) for i in 0..n-1.
 void shade_span(std::uint32_t* dst, const std::uint32_t* src, int n, const SpanShade& shade);
 
+// Memory for the converted rows, allocated when the texture is first drawn
+// (w3d_texture.cpp); false when there is none to be had.
+bool texel_storage(W3D_Texture& texture);
+
+// Converts texel row `row` of the texture from its image; texel_storage()
+// has succeeded (w3d_texture.cpp).
+void convert_row(W3D_Texture& texture, int row);
+
+// Row `row`, converted first if no draw has sampled it yet.
+inline const W3D_TexRow& ready_row(W3D_Texture& texture, int row) {
+    const W3D_TexRow& info = texture.rows[row];
+    if (!info.converted) convert_row(texture, row);
+    return info;
+}
+
 // Test switches and counters, owned by w3d_soft.cpp.
 extern bool fast_path_enabled;
 extern long fast_path_draws;
 extern long strips_drawn;
 extern long live_textures;
 extern long live_contexts;
+extern long texels_converted;
 
 }  // namespace w3d

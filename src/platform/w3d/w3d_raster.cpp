@@ -96,7 +96,7 @@ i64 centre(i64 pixel) { return pixel * w3d::kSubPixel + w3d::kSubPixel / 2; }
 struct DrawState {
     BitMap* bitmap;
     LONG yoffset;
-    const W3D_Texture* texture;  // null: texture mapping off
+    W3D_Texture* texture;  // null: texture mapping off; rows are converted as they are sampled
     bool blend;
     ULONG src, dst;
     bool gouraud;
@@ -138,11 +138,13 @@ void shade_pixel(std::uint32_t* target, std::uint32_t texel, const int q[4], con
     *target = (s[0] << 16) | (s[1] << 8) | s[2];
 }
 
-std::uint32_t fetch(const W3D_Texture* texture, i64 tu, i64 tv) {
+std::uint32_t fetch(W3D_Texture* texture, i64 tu, i64 tv) {
     if (!texture) return 0xFFFFFFFFu;  // untextured: the vertex colour over white
-    const i64 x = tu & (texture->width - 1);
-    const i64 y = tv & (texture->height - 1);
-    return texture->texels[static_cast<std::size_t>(y * texture->width + x)];
+    const int x = static_cast<int>(tu & (texture->width - 1));
+    const int y = static_cast<int>(tv & (texture->height - 1));
+    const W3D_TexRow& row = w3d::ready_row(*texture, y);
+    if (row.first > row.last) return 0;  // a row of transparent texels stores none
+    return texture->texels[static_cast<std::size_t>(y) * texture->width + x];
 }
 
 // E(a, b, p): twice the signed area of a, b, p; positive inside a triangle
@@ -225,7 +227,7 @@ bool draw_rectangle(W3D_Context* context, const DrawState& st, const Clip& clip,
     }
     ++w3d::fast_path_draws;
 
-    const W3D_Texture* texture = st.texture;
+    W3D_Texture* texture = st.texture;
     const i64 xa = v[0].x, xb = v[1].x, ya = v[0].y, yb = v[2].y;
     const int x_lo = static_cast<int>(std::max<i64>(clip.x0, first_centre_at_or_after(xa)));
     const int x_hi = static_cast<int>(std::min<i64>(clip.x1, first_centre_at_or_after(xb)));
@@ -235,9 +237,9 @@ bool draw_rectangle(W3D_Context* context, const DrawState& st, const Clip& clip,
 
     const std::uint32_t alpha = w3d::modulate(255, v[0].q[3]);
     if (st.blend && alpha == 0) return true;  // fully faded out: the target stays
-    const w3d::SpanShade shade{static_cast<std::uint16_t>(v[0].q[0]), static_cast<std::uint16_t>(v[0].q[1]),
-                               static_cast<std::uint16_t>(v[0].q[2]), static_cast<std::uint16_t>(alpha),
-                               st.blend && alpha < 255, texture->keyed};
+    w3d::SpanShade shade{static_cast<std::uint16_t>(v[0].q[0]), static_cast<std::uint16_t>(v[0].q[1]),
+                         static_cast<std::uint16_t>(v[0].q[2]), static_cast<std::uint16_t>(alpha),
+                         st.blend && alpha < 255, false};
 
     // Texel column of every drawn column, as the triangle path computes it.
     const int n = x_hi - x_lo;
@@ -261,9 +263,11 @@ bool draw_rectangle(W3D_Context* context, const DrawState& st, const Clip& clip,
     for (int py = y_lo; py < y_hi; ++py) {
         const i128 num = static_cast<i128>(v[0].v) * dy + static_cast<i128>(centre(py) - ya) * dv;
         const int row = static_cast<int>(floor_div(num, v_den) & (texture->height - 1));
-        const int first = texture->row_first[row];
-        const int last = texture->row_last[row];
+        const W3D_TexRow& info = w3d::ready_row(*texture, row);
+        const int first = info.first;
+        const int last = info.last;
         if (first > last) continue;  // nothing but transparent texels
+        shade.keyed = info.keyed;
         const std::uint32_t* texels = texture->texels.get() + static_cast<std::size_t>(row) * texture->width;
         std::uint32_t* target = pixel_at(st, x_lo, py);
         if (contiguous) {
@@ -285,6 +289,7 @@ ULONG W3D_DrawTriStrip(W3D_Context* context, W3D_Triangles* triangles) {
     if (!context || !triangles || !triangles->v || triangles->vertexcount < 3) return W3D_ILLEGALINPUT;
     const bool textured = (context->states & W3D_TEXMAPPING) != 0;
     if (textured && !triangles->tex) return W3D_ILLEGALINPUT;
+    if (textured && !w3d::texel_storage(*triangles->tex)) return W3D_NOMEMORY;
     ++w3d::strips_drawn;
 
     const Clip clip = clip_of(context);

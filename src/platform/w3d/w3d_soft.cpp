@@ -19,6 +19,7 @@ long fast_path_draws = 0;
 long strips_drawn = 0;
 long live_textures = 0;
 long live_contexts = 0;
+long texels_converted = 0;
 }  // namespace w3d
 
 namespace {
@@ -205,6 +206,7 @@ void W3D_TestReset() {
     w3d::fast_path_enabled = true;
     w3d::fast_path_draws = 0;
     w3d::strips_drawn = 0;
+    w3d::texels_converted = 0;
 }
 
 void W3D_TestFailCreateContext(ULONG error_code) { create_context_error = error_code; }

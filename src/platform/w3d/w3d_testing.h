@@ -32,6 +32,10 @@ void W3D_TestSetRequestModeFails(bool fails);
 long W3D_TestLiveTextures();
 long W3D_TestLiveContexts();
 
+// Texels read from images and converted since the last reset: a texture
+// converts a texel row the first time a draw samples it, and never again.
+long W3D_TestTexelsConverted();
+
 // W3D_DrawTriStrip calls that drew (since the last reset), and how many of
 // them took the axis-aligned rectangle path.
 long W3D_TestStripsDrawn();
