@@ -4,15 +4,15 @@
 // main task must never miss a frame, so the longest stretch of work between
 // two presentations must stay well under one display frame (target: a
 // quarter of a 60 Hz frame, 4.17 ms). The headless platform's frame waits
-// cost no wall time, so the wall time between two presentations is the
-// work alone. A tour of actions (every section, articles opened and left,
+// cost nothing, so the main task's CPU time between two presentations is
+// the work alone. A tour of actions (every section, articles opened and left,
 // page jumps, a track change) runs once per iteration with the built issue;
 // the peer measured in the same run is one reading-view frame drawn by
 // draw_current_text.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include "assets/pictures.h"
 #include "assets/stages.h"
@@ -34,15 +34,22 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The main task's own CPU time: the gaps are its work, whatever else the
+// machine is doing.
+double thread_ms() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
-Clock::time_point g_last;
+double g_last;
 double g_longest_ms = 0;
 
 bool start_reader() {
     static bool ready = false;
     if (ready) return true;
     SetConsoleEcho(false);
+    HeadlessHashFrames(false);
     mag::window_mode = 1;
     mag::alp_val = 0.99f;
     if (!mag::cut_all_pictures() || !mag::open_display() ||
@@ -54,23 +61,29 @@ bool start_reader() {
     return true;
 }
 
-void key(UWORD code) {
-    HeadlessPostRawKey(mag::window, code);
-    mag::GetInput(mag::window);
-}
+struct Step {
+    const char* name;
+    UWORD code;
+    double longest_ms;
+};
+
+Step g_tour[] = {
+    {"page_down", 0x49, 0},     {"scene_list", 0x21, 0},   {"open_scene", 0x44, 0},
+    {"to_end", 0x71, 0},        {"back_to_scene", 0x45, 0}, {"coding_list", 0x33, 0},
+    {"open_coding", 0x44, 0},   {"back_to_coding", 0x45, 0}, {"options", 0x18, 0},
+    {"next_track", 0x4D, 0},    {"introduction", 0x17, 0},
+};
 
 void tour() {
-    key(0x49);  // page down in the introduction
-    key(0x21);  // the scene list
-    key(0x44);  // open its first article
-    key(0x71);  // to its end
-    key(0x45);  // back to the list
-    key(0x33);  // the coding list
-    key(0x44);
-    key(0x45);
-    key(0x18);  // the options page
-    key(0x4D);  // next track
-    key(0x17);  // the introduction again
+    for (Step& step : g_tour) {
+        const double before = g_longest_ms;
+        g_longest_ms = 0;
+        HeadlessPostRawKey(mag::window, step.code);
+        mag::GetInput(mag::window);
+        // The first frame's gap counts the handler's own start.
+        step.longest_ms = std::max(step.longest_ms, g_longest_ms);
+        g_longest_ms = std::max(before, g_longest_ms);
+    }
 }
 
 void BM_LongestWorkBetweenFrames(benchmark::State& state) {
@@ -79,19 +92,20 @@ void BM_LongestWorkBetweenFrames(benchmark::State& state) {
         return;
     }
     HeadlessOnPresent([](const HeadlessPresentation&) {
-        const Clock::time_point now = Clock::now();
-        g_longest_ms = std::max(g_longest_ms, std::chrono::duration<double, std::milli>(now - g_last).count());
+        const double now = thread_ms();
+        g_longest_ms = std::max(g_longest_ms, now - g_last);
         g_last = now;
     });
     double longest = 0;
     for (auto _ : state) {
         g_longest_ms = 0;
-        g_last = Clock::now();
+        g_last = thread_ms();
         tour();
         longest = std::max(longest, g_longest_ms);
     }
     HeadlessOnPresent(nullptr);
     state.counters["longest_ms"] = longest;
+    for (const Step& step : g_tour) state.counters[step.name] = step.longest_ms;
     state.counters["of_quarter_frame"] = longest / (1000.0 / 60.0 / 4.0);
 }
 BENCHMARK(BM_LongestWorkBetweenFrames)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <malloc.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
@@ -17,6 +19,19 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+namespace {
+// The reader allocates and frees many 128 KB image buffers (two per 16 lines
+// of every article it opens). Served by the heap rather than by fresh
+// mappings, they reuse the pages of the last article instead of faulting
+// new zeroed pages in every time.
+struct HostMemorySetup {
+    HostMemorySetup() {
+        mallopt(M_MMAP_THRESHOLD, 8 << 20);
+        mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    }
+} g_host_memory_setup;
+}  // namespace
 
 struct Task {
     std::mutex lock;

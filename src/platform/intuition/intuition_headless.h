@@ -23,6 +23,9 @@ const std::vector<HeadlessPresentation>& HeadlessPresentations();
 // The picture of presentation i, when keeping frames was on at that time.
 const std::vector<std::uint32_t>* HeadlessFrame(std::size_t i);
 void HeadlessKeepFrames(bool keep);
+// Whether presentations are hashed and the visible picture kept (default
+// on); benchmarks switch it off so that the record costs nothing.
+void HeadlessHashFrames(bool hash);
 // Forgets the record, the kept frames and the hooks; closes nothing.
 void HeadlessResetRecord();
 

@@ -22,17 +22,20 @@ int g_desktop_w = 1920, g_desktop_h = 1080, g_refresh = 0;
 bool g_fail_windows = false, g_fail_screens = false;
 std::string g_fail_title;
 
-std::uint32_t fnv1a(const std::uint32_t* pixels, std::size_t count) {
-    std::uint32_t hash = 2166136261u;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(pixels);
-    for (std::size_t i = 0; i < count * 4; ++i) hash = (hash ^ bytes[i]) * 16777619u;
-    return hash;
+bool g_hash_frames = true;
+
+// A fast hash of a picture, a pixel at a time: equal pictures hash equal.
+std::uint32_t picture_hash(const std::uint32_t* pixels, std::size_t count) {
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull;
+    for (std::size_t i = 0; i < count; ++i) hash = (hash ^ pixels[i]) * 0x100000001B3ull;
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
 }
 
 void record(const BitMap* bitmap, bool flip, const Window* window, const Screen* screen) {
-    g_visible.assign(bitmap->pixels, bitmap->pixels + static_cast<std::size_t>(bitmap->width) * bitmap->height);
+    const std::size_t count = static_cast<std::size_t>(bitmap->width) * bitmap->height;
+    if (g_hash_frames || g_keep_frames) g_visible.assign(bitmap->pixels, bitmap->pixels + count);
     HeadlessPresentation entry{g_record.size(), TimerNowNs(), flip, window, screen,
-                               fnv1a(g_visible.data(), g_visible.size())};
+                               g_hash_frames ? picture_hash(bitmap->pixels, count) : 0u};
     g_record.push_back(entry);
     g_frames.emplace_back();
     if (g_keep_frames) g_frames.back() = g_visible;
@@ -101,6 +104,7 @@ const std::vector<std::uint32_t>* HeadlessFrame(std::size_t i) {
 }
 
 void HeadlessKeepFrames(bool keep) { g_keep_frames = keep; }
+void HeadlessHashFrames(bool hash) { g_hash_frames = hash; }
 
 void HeadlessResetRecord() {
     g_record.clear();
