@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assets/picture_fixture.h"
+#include "audio/module_maker.h"
 #include "platform/dos/dos.h"
 #include "platform/intuition/intuition_headless.h"
 #include "platform/w3d/w3d_testing.h"
@@ -19,8 +20,8 @@
 namespace readerrun {
 
 // A program folder with every picture, the font, the bar, the options
-// window's background, small articles, and (when the build made them) the
-// first module and the two samples.
+// window's background, small articles, a tiny first module and two short
+// samples.
 class Issue : public picture_fixture::ProgramFolder {
 public:
     Issue() {
@@ -32,13 +33,10 @@ public:
         for (int i = 0; i < 40; ++i) article += "A line of the introduction.\n";
         article += "\xA4\n";
         put("articles/intro.txt", article);
-        for (const char* file : {"music/01-ephemere_by_Brenlo.mod", "sounds/click.raw", "sounds/flip_page.raw"}) {
-            const std::filesystem::path built = std::filesystem::path(MAG_DATA_DIR) / file;
-            if (std::filesystem::exists(built)) {
-                std::filesystem::create_directories(data(file).parent_path());
-                std::filesystem::copy_file(built, data(file), std::filesystem::copy_options::overwrite_existing);
-            }
-        }
+        const std::vector<std::uint8_t> tune = module_maker::tiny_tune();
+        put("music/01-ephemere_by_Brenlo.mod", std::string(tune.begin(), tune.end()));
+        put("sounds/click.raw", std::string(240, '\x10'));
+        put("sounds/flip_page.raw", std::string(2000, '\x08'));
     }
     void put(const std::string& relative, const std::string& bytes) const {
         std::filesystem::create_directories(data(relative).parent_path());
