@@ -2,6 +2,7 @@
 
 #include "display/display.h"
 #include "display/present.h"
+#include "input/actions.h"
 #include "input/sections.h"
 #include "reader/pageturn.h"
 #include "reader/scroll.h"
@@ -13,13 +14,7 @@ int show_introduction_text() {
     W3D_SetState(context, W3D_SCISSOR, W3D_ENABLE);
     W3D_SetScissor(context, &s);
     if (render_text("PROGDIR:data/articles/intro.txt") == 0) return 0;
-    y = 50;
-    tx = 0;
-    bar_offset = 0.0f;
-    y_of_bar = 0.0f;
-    arrow_keys_y = 0.71f;
-    page_keys_y = 65.5f;
-    scroll_value = 5.6f;
+    set_article_view(kIntroAtStart);
     flag_intro_inside = 1;
     flag_we_are_in_intro = 1;
     fadeup();

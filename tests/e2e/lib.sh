@@ -115,3 +115,13 @@ e2e_difference() {
 
 # Mean brightness of a screenshot, 0..1.
 e2e_brightness() { /usr/bin/convert "$1" -colorspace Gray -format "%[fx:mean]" info:; }
+
+# Asks the running reader to close (SIGTERM) and checks that it goes through
+# its shutdown and ends with status 0.
+e2e_close_and_expect_clean_exit() {
+  kill -0 "$E2E_MAGPID" 2>/dev/null || e2e_fail "the reader ended by itself"
+  kill -TERM "$E2E_MAGPID"
+  e2e_wait_exit 30 || e2e_fail "the reader did not end on a close request"
+  [ "$E2E_STATUS" = "0" ] || e2e_fail "exit status $E2E_STATUS"
+  grep -q "^Closing down...$" "$E2E_OUT" || e2e_fail "no shutdown line"
+}

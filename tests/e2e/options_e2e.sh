@@ -43,10 +43,6 @@ grep -qx "sound: nosound" "$E2E_OUT" || e2e_fail "no sound was not chosen"
 grep -q "ptplay\|load sounds" "$E2E_OUT" && e2e_fail "sound was set up without sound"
 e2e_wait_window "Talmora #2" >/dev/null || e2e_fail "the reader's window did not open"
 sleep 0.5
-kill -0 "$E2E_MAGPID" 2>/dev/null || e2e_fail "the reader ended by itself"
-kill -TERM "$E2E_MAGPID"
-e2e_wait_exit 30 || e2e_fail "the reader did not end on a close request"
-[ "$E2E_STATUS" = "0" ] || e2e_fail "exit status $E2E_STATUS"
-grep -q "^Closing down...$" "$E2E_OUT" || e2e_fail "no shutdown line"
+e2e_close_and_expect_clean_exit
 echo "options: ok"
 e2e_cleanup

@@ -20,10 +20,6 @@ wid=$(e2e_wait_window "Talmora #2") || e2e_fail "the reader's window did not ope
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 xdotool key space || e2e_fail "xdotool could not send a key"
 sleep 0.5
-kill -0 "$E2E_MAGPID" 2>/dev/null || e2e_fail "the reader ended after a key"
-kill -TERM "$E2E_MAGPID"
-e2e_wait_exit 30 || e2e_fail "the reader did not end on a close request"
-[ "$E2E_STATUS" = "0" ] || e2e_fail "exit status $E2E_STATUS"
-grep -q "^Closing down...$" "$E2E_OUT" || e2e_fail "no shutdown line"
+e2e_close_and_expect_clean_exit
 echo "smoke: ok"
 e2e_cleanup
