@@ -7,6 +7,11 @@ E2E_XPID=""
 E2E_MAGPID=""
 E2E_OUT="$E2E_TMP/mag.out"
 
+# Under the leak checker, SDL and the desktop's D-Bus library keep a little
+# memory of their own past the end of every SDL program; it is not ours.
+printf 'leak:libdbus-1.so\nleak:libSDL2-2.0.so\n' >"$E2E_TMP/lsan.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$E2E_TMP/lsan.supp"
+
 e2e_fail() {
   echo "FAIL: $*" >&2
   if [ -f "$E2E_OUT" ]; then echo "--- reader output:" >&2; cat "$E2E_OUT" >&2; fi
