@@ -37,7 +37,7 @@ struct W3D_Vertex {
     float w;
     float u, v, tex3d;
     W3D_Color color;
-    W3D_Color spec;
+    W3D_Color specular;
     UWORD l;
 };
 
