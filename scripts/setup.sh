@@ -5,10 +5,10 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config git
-  libsdl2-dev libopenmpt-dev libfreetype-dev libpng-dev fonts-dejavu-core
+  libsdl2-dev libopenmpt-dev libfreetype-dev libpng-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xdotool x11-apps imagemagick
+  xvfb xdotool x11-apps x11-utils imagemagick
 )
 
 missing=()
