@@ -60,7 +60,7 @@ xdotool key Escape; sleep 5
 alive "the coding section"
 
 # The options page and a track chosen there.
-xdotool key o; sleep 3.5
+xdotool key o; sleep 6
 e2e_screenshot "$shots/options.png"
 e2e_click 400 260; sleep 2
 alive "the options page"
