@@ -16,6 +16,11 @@ struct Failure {
 };
 
 const Failure kFailures[] = {
+    {"display mode", [](const Issue&) { W3D_TestSetRequestModeFails(true); },
+     {"make sure that you have correctly installed warp3d by warptest binary from w3d distrib",
+      "or just 'chancel' was ?:)", "Closing down..."}},
+    {"own screen", [](const Issue&) { HeadlessFailScreens(true); },
+     {"Unable to open screen. Reason: Error code 1", "Closing down..."}},
     {"reader window", [](const Issue&) { HeadlessFailWindowsTitled("Talmora #2"); },
      {"Unable to open window", "Closing down..."}},
     {"context", [](const Issue&) { W3D_TestFailCreateContext(W3D_NOMEMORY); }, {"no memory", "Closing down..."}},
@@ -50,6 +55,7 @@ TEST_P(ShutdownTest, EndsThroughTheShutdownWithNothingLeft) {
     EXPECT_EQ(W3D_TestLiveContexts(), 0);
     EXPECT_TRUE(HeadlessWindows().empty());
     W3D_TestReset();
+    HeadlessFailScreens(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ShutdownTest, ::testing::ValuesIn(kFailures), [](const auto& info) {
