@@ -25,22 +25,19 @@ e2e_cleanup() {
   rm -rf "$E2E_TMP"
 }
 
-# Starts Xvfb on a free display number and exports DISPLAY.
+# Starts Xvfb on a display number it picks itself (free at that moment, with
+# no race against other servers starting) and exports DISPLAY.
 e2e_start_x() {
-  local n
-  for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-      E2E_XPID=$!
-      export DISPLAY=":$n"
-      local i
-      for i in $(seq 1 50); do
-        if xdpyinfo >/dev/null 2>&1; then return 0; fi
-        if ! kill -0 "$E2E_XPID" 2>/dev/null; then break; fi
-        sleep 0.1
-      done
-      kill "$E2E_XPID" 2>/dev/null || true
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_XPID=$!
+  local i
+  for i in $(seq 1 100); do
+    if [ -s "$E2E_TMP/display" ]; then
+      export DISPLAY=":$(tr -d '[:space:]' <"$E2E_TMP/display")"
+      if xdpyinfo >/dev/null 2>&1; then return 0; fi
     fi
+    if ! kill -0 "$E2E_XPID" 2>/dev/null; then break; fi
+    sleep 0.1
   done
   e2e_fail "no X display could be started"
 }
