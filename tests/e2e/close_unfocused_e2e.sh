@@ -84,11 +84,11 @@ run_state() {
 
   # The focus goes to another client's window; the reader's pulse ends and
   # its loop waits.
-  xmessage -geometry +0+0 "elsewhere" >/dev/null 2>&1 &
+  xmessage -geometry +0+0 -title elsewhere "elsewhere" >/dev/null 2>&1 &
   local other_pid=$! other=""
   until=$((SECONDS + 60))
   while [ -z "$other" ] && [ "$SECONDS" -lt "$until" ]; do
-    other=$(xdotool search --pid "$other_pid" 2>/dev/null | tail -1 || true)
+    other=$(xdotool search --name "^elsewhere$" 2>/dev/null | tail -1 || true)
     [ -z "$other" ] && sleep 0.1
   done
   [ -n "$other" ] || e2e_fail "the other window did not open"
