@@ -25,6 +25,11 @@ free_display() {
 }
 unused=$(free_display) || fail "no unused display number found"
 
+# The reader ends within 2 s. A sanitizer build gets 10: its start and the
+# leak check at the end take their own time on a loaded machine.
+limit_ms=2000
+if grep -qa "__asan_init\|__tsan_init" "$mag"; then limit_ms=10000; fi
+
 # name, then the environment of the run
 check() {
   local name="$1"; shift
@@ -41,8 +46,13 @@ check() {
   lines=$(grep -c "^No display could be opened: ." "$work/$name.out")
   [ "$lines" = "1" ] || fail "$name: $lines lines saying that no display could be opened"
   grep -q "^Closing down...$" "$work/$name.out" || fail "$name: no shutdown line"
-  [ ! -s "$work/$name.err.out" ] || fail "$name: something on the error output"
-  [ "$ms" -le 2000 ] || fail "$name: took $ms ms"
+  # Nothing on the error output, but the leak checker's list of the
+  # suppressions it used (sanitizer builds).
+  if grep -v -E '^(-+|Suppressions used:|  count +bytes template| +[0-9]+ +[0-9]+ .*|)$' \
+       "$work/$name.err.out" | grep -q .; then
+    fail "$name: something on the error output"
+  fi
+  [ "$ms" -le "$limit_ms" ] || fail "$name: took $ms ms (limit $limit_ms ms)"
   echo "$name: status $status after $ms ms: $(grep '^No display' "$work/$name.out")"
 }
 
