@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-
 #include <cstdarg>
 #include <cstring>
 #include <mutex>
