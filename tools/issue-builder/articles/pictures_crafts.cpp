@@ -17,20 +17,29 @@ Rgba tint(Rgba c, std::uint8_t alpha) { return {c.r, c.g, c.b, alpha}; }
 
 Image picture_pixel_sprite() {
     Image img(kSideWidth, rows(12), {0, 0, 0, 0});
+    // Typed in by hand, one digit a pixel: 1 outline, 2-4 the reds from
+    // shade to light (the light comes from the upper left), 5 the spots,
+    // 6-7 the stem and its shade under the cap.
     static const char* const kMap[16] = {
-        ".....111111.....", "...1134444311...", "..134445544431..", ".13445555444431.",
-        ".13444554444431.", "1334444444455431", "1333444444455531", "1233333444445531",
-        "1223333333344431", ".12222333333331.", "..111111111111..", "....16666671....",
-        "....16666671....", "....16666771....", "....16667771....", ".....111111.....",
+        ".....111111.....", "...1144455511...", "..144455553331..", ".14433355533321.",
+        ".14333333335521.", "1455333333355221", "1355333333332221", "1233333333322221",
+        "1222333333222221", ".11111111111111.", "....17777771....", "....16666771....",
+        "....16666771....", "....16666771....", "....16667771....", ".....111111.....",
     };
     const Rgba palette[8] = {{0, 0, 0, 0},       rgb(0x1A1020), rgb(0x701830), rgb(0xC02838),
                              rgb(0xF05848),      rgb(0xFFF4E8), rgb(0xE8D8B8), rgb(0xA89070)};
     const int zoom = 10, ox = 8, oy = 12;
+    // A light checkerboard stands for transparency, as in a paint program,
+    // so that the near-black outline shows against it; the two small views
+    // sit on the same ground.
+    const Rgba ground[2] = {rgb(0x8A94B4), rgb(0x7A84A4)};
     img.fill_rect(ox - 1, oy - 1, 16 * zoom + 2, 16 * zoom + 2, rgb(0x34467C));
+    img.fill_rect(ox + 176, oy + 16, 40, 40, ground[0]);
+    img.fill_rect(ox + 180, oy + 66, 24, 24, ground[0]);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
             const int index = kMap[y][x] == '.' ? 0 : kMap[y][x] - '0';
-            const Rgba c = index == 0 ? (((x + y) & 1) ? rgb(0x1C2448) : rgb(0x161C3A)) : palette[index];
+            const Rgba c = index == 0 ? ground[(x + y) & 1] : palette[index];
             img.fill_rect(ox + x * zoom, oy + y * zoom, zoom - 1, zoom - 1, c);
             if (index != 0) img.fill_rect(ox + 180 + x * 2, oy + 20 + y * 2, 2, 2, palette[index]);
             if (index != 0) img.at(ox + 184 + x, oy + 70 + y) = palette[index];
