@@ -1,6 +1,6 @@
 // Figures of the scene articles on pixel art, parties and reading (scene
 // 4-6): hand-set pixels, palettes, dithering, anti-aliasing, a party hall and
-// its plan, a competition, a glyph cell and the glyph widths.
+// the plan of one, a competition, a glyph cell and the glyph widths.
 #include <cmath>
 
 #include "articles/diagram.h"
@@ -8,12 +8,6 @@
 #include "art.h"
 
 namespace issue::articles {
-
-namespace {
-
-Rgba tint(Rgba c, std::uint8_t alpha) { return {c.r, c.g, c.b, alpha}; }
-
-}  // namespace
 
 Image picture_pixel_sprite() {
     Image img(kSideWidth, rows(12), {0, 0, 0, 0});
@@ -126,42 +120,6 @@ Image picture_palettes() {
                             static_cast<std::uint8_t>(255 * light * (0.5f + 0.5f * std::cos(hue + 2.1f))), 255};
             const int x0 = left + i * w / n, x1 = left + (i + 1) * w / n;
             img.fill_rect(x0, y, std::max(1, x1 - x0 - (n < w ? 1 : 0)), 13, c);
-        }
-    }
-    return img;
-}
-
-Image picture_party_hall() {
-    Image img(kFullWidth, rows(16), {0, 0, 0, 0});
-    vertical_gradient(img, 0, 0, kFullVisible, rows(16), {{0.0f, rgb(0x060818)}, {0.45f, rgb(0x10163A)}, {1.0f, rgb(0x1A1430)}});
-    const float cx = 220, horizon = 96;
-    // The big screen with a plasma on it, and the beam of the projector.
-    polygon(img, {{cx - 20, 250}, {cx + 20, 250}, {cx + 96, 78}, {cx - 96, 78}}, {120, 150, 255, 26});
-    img.fill_rect(static_cast<int>(cx - 100), 14, 200, 82, rgb(0x04060E));
-    plasma(img, static_cast<int>(cx - 96), 18, 192, 74, 0.07f, 1.9f,
-           {{0.0f, rgb(0x081040)}, {0.4f, rgb(0x2060E0)}, {0.7f, rgb(0xF0F0FF)}, {1.0f, rgb(0x081040)}}, 1.0f);
-    copper_bar(img, static_cast<int>(cx - 96), 70, 192, 10, ink::kOrange);
-    // Stage lights from the ceiling.
-    for (int k = 0; k < 4; ++k) {
-        const float lx = 40.0f + k * 120.0f;
-        polygon(img, {{lx - 3, 0}, {lx + 3, 0}, {lx + 40 - k * 20.0f, 250}, {lx - 40 - k * 20.0f, 250}},
-                tint(k % 2 ? ink::kViolet : ink::kCyan, 20));
-    }
-    // Rows of tables with glowing monitors, in perspective.
-    for (int row = 0; row < 5; ++row) {
-        const float depth = 1.0f + row * 0.9f;
-        const float y = horizon + 18 + 140 / depth * 0.0f + row * row * 4.5f + row * 22;
-        const float half = 60 + row * 44.0f;
-        polygon(img, {{cx - half, y}, {cx + half, y}, {cx + half + 10, y + 6 + row}, {cx - half - 10, y + 6 + row}},
-                rgb(0x2A2438));
-        const int screens = 4 + row * 2;
-        for (int s = 0; s < screens; ++s) {
-            const float sx = cx - half + (s + 0.5f) * (2 * half) / screens;
-            const float sw = 6 + row * 2.0f, sh = 5 + row * 1.6f;
-            const Rgba glow = (s + row) % 3 == 0 ? ink::kCyan : (s + row) % 3 == 1 ? ink::kGreen : ink::kViolet;
-            img.fill_rect(static_cast<int>(sx - sw / 2), static_cast<int>(y - sh - 1), static_cast<int>(sw),
-                          static_cast<int>(sh), scale(glow, 0.8f));
-            disc(img, {sx, y + 14 + row * 2.0f}, 3 + row * 0.8f, rgb(0x0A0A16));
         }
     }
     return img;

@@ -341,32 +341,6 @@ Image picture_right_ruler() {
     return img;
 }
 
-Image picture_star_alpha() {
-    Image img(kSideWidth, rows(7), {0, 0, 0, 0});
-    // A five-pointed star on transparent ground, with a soft glow hardened
-    // to one bit of alpha and a few sparkles.
-    const Point c = {118, 56};
-    std::vector<Point> star;
-    for (int k = 0; k < 10; ++k) {
-        const float a = -1.5708f + k * 3.14159f / 5;
-        const float r = k % 2 ? 20.0f : 50.0f;
-        star.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
-    }
-    Image glow(kSideWidth, rows(7), {0, 0, 0, 0});
-    polygon(glow, star, ink::kOrange);
-    img.blit(soft_shadow(glow, 5, {255, 170, 60, 200}), 0, 0);
-    polygon(img, star, ink::kYellow);
-    std::vector<Point> inner;
-    for (const Point& p : star) inner.push_back({c.x + (p.x - c.x) * 0.55f, c.y + (p.y - c.y) * 0.55f - 2});
-    polygon(img, inner, rgb(0xFFF6C8));
-    const Point sparkles[4] = {{40, 20}, {200, 30}, {60, 96}, {190, 92}};
-    for (const Point& s : sparkles) {
-        line(img, {s.x - 6, s.y}, {s.x + 6, s.y}, ink::kText, 1.2f);
-        line(img, {s.x, s.y - 6}, {s.x, s.y + 6}, ink::kText, 1.2f);
-    }
-    return img;
-}
-
 Image picture_mod_layout() {
     Image img = card(kFullWidth, rows(9), kFullVisible);
     text(img, 12, 16, "a four-channel module file", ink::kText, 11, kBold);
