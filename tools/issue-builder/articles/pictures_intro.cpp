@@ -159,7 +159,7 @@ Image picture_intro_panel() {
     Image img(kSideWidth, rows(4), {0, 0, 0, 0});
     img.blit(make_panel(0), 2, 4);
     // The numbers of the buttons, as in the list beside.
-    const int marks[6][2] = {{56, 2}, {56, 62}, {40, 40}, {71, 40}, {17, 40}, {93, 40}};
+    const int marks[6][2] = {{70, 20}, {70, 50}, {40, 40}, {71, 40}, {17, 40}, {93, 40}};  // 1 and 2 beside their arrows
     for (int i = 0; i < 6; ++i) {
         disc(img, {marks[i][0] + 2.0f, marks[i][1] + 0.0f}, 5, ink::kYellow);
         text_centred(img, marks[i][0] + 2, marks[i][1] + 3, std::to_string(i + 1), ink::kMatte, 8, kBold);
