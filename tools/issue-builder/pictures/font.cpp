@@ -1,9 +1,9 @@
 // The article font. Printable ASCII is drawn by hand to the pixel grid
-// (font_glyphs.cpp): every texel of ink is full ink, so a colour tag, which
-// recolours only texels whose high byte is 0xFF, shows the same letters as
-// plain text. The Latin-1 letters and signs, which the article sources never
-// use, come from DejaVu Sans through FreeType, fitted to their advance and
-// made two-level the same way.
+// (font_glyphs.cpp), and so are the Latin-1 letters with accents: every
+// texel of ink is full ink, so a colour tag, which recolours only texels
+// whose high byte is 0xFF, shows the same letters as plain text. The other
+// Latin-1 signs, which the article sources never use, come from DejaVu Sans
+// through FreeType, fitted to their advance and made two-level the same way.
 #include "pictures/font.h"
 
 #include <ft2build.h>
@@ -150,6 +150,12 @@ std::vector<std::uint8_t> make_font() {
             continue;
         }
         if (b < 128) throw BuildError{"no glyph drawn for byte " + std::to_string(b)};
+        if (std::string rows[10]; accented_glyph(byte, rows)) {
+            FontGlyph glyph{static_cast<char>(byte), {}};
+            for (int r = 0; r < 10; ++r) glyph.rows[r] = rows[r].c_str();
+            put_hand_drawn(texels, cell_x, cell_y, glyph, room);
+            continue;
+        }
         // Latin-1 bytes are taken as their Unicode code points.
         FT_Face face = open_face();
         Glyph g;

@@ -117,7 +117,90 @@ const FontGlyph kGlyphs[] = {
     {'}', {".....", ".##..", "...#.", "...#.", "...#.", "....#", "...#.", "...#.", "...#.", ".##.."}},
 };
 
+// Latin-1 letters with accents, all five columns wide: a base letter and an
+// accent. Small letters keep their x-height and take the accent on rows 1-2;
+// capitals are a row shorter than the plain ones (rows 2-7) so that the
+// accent fits on rows 0-1.
+struct Base {
+    char letter;
+    const char* rows[7];  // from row 3 (small letters) or row 2 (capitals)
+};
+
+const Base kSmallBases[] = {
+    {'a', {".###.", "....#", ".####", "#...#", ".####", ".....", "....."}},
+    {'c', {".####", "#....", "#....", "#....", ".####", ".....", "....."}},
+    {'e', {".###.", "#...#", "#####", "#....", ".####", ".....", "....."}},
+    {'i', {"..#..", "..#..", "..#..", "..#..", "..#..", ".....", "....."}},
+    {'n', {"####.", "#...#", "#...#", "#...#", "#...#", ".....", "....."}},
+    {'o', {".###.", "#...#", "#...#", "#...#", ".###.", ".....", "....."}},
+    {'u', {"#...#", "#...#", "#...#", "#...#", ".####", ".....", "....."}},
+    {'y', {"#...#", "#...#", "#...#", "#...#", ".####", "....#", ".###."}},
+};
+
+const Base kCapitalBases[] = {
+    {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "....."}},
+    {'C', {".####", "#....", "#....", "#....", "#....", ".####", "....."}},
+    {'E', {"#####", "#....", "####.", "#....", "#....", "#####", "....."}},
+    {'I', {".###.", "..#..", "..#..", "..#..", "..#..", ".###.", "....."}},
+    {'N', {"#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "....."}},
+    {'O', {".###.", "#...#", "#...#", "#...#", "#...#", ".###.", "....."}},
+    {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", ".###.", "....."}},
+    {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "....."}},
+};
+
+enum Accent { kGrave, kAcute, kCircumflex, kTilde, kDiaeresis, kRing, kCedilla };
+
+const char* const kAccents[6][2] = {
+    {".#...", "..#.."}, {"...#.", "..#.."}, {"..#..", ".#.#."},
+    {".##.#", "#.##."}, {".....", ".#.#."}, {".###.", ".#.#."},
+};
+
+struct Composed {
+    unsigned char byte;
+    char base;
+    Accent accent;
+};
+
+const Composed kComposed[] = {
+    {0xC0, 'A', kGrave}, {0xC1, 'A', kAcute}, {0xC2, 'A', kCircumflex}, {0xC3, 'A', kTilde},
+    {0xC4, 'A', kDiaeresis}, {0xC5, 'A', kRing}, {0xC7, 'C', kCedilla}, {0xC8, 'E', kGrave},
+    {0xC9, 'E', kAcute}, {0xCA, 'E', kCircumflex}, {0xCB, 'E', kDiaeresis}, {0xCC, 'I', kGrave},
+    {0xCD, 'I', kAcute}, {0xCE, 'I', kCircumflex}, {0xCF, 'I', kDiaeresis}, {0xD1, 'N', kTilde},
+    {0xD2, 'O', kGrave}, {0xD3, 'O', kAcute}, {0xD4, 'O', kCircumflex}, {0xD5, 'O', kTilde},
+    {0xD6, 'O', kDiaeresis}, {0xD9, 'U', kGrave}, {0xDA, 'U', kAcute}, {0xDB, 'U', kCircumflex},
+    {0xDC, 'U', kDiaeresis}, {0xDD, 'Y', kAcute}, {0xE0, 'a', kGrave}, {0xE2, 'a', kCircumflex},
+    {0xE3, 'a', kTilde}, {0xE4, 'a', kDiaeresis}, {0xE7, 'c', kCedilla}, {0xE8, 'e', kGrave},
+    {0xE9, 'e', kAcute}, {0xEA, 'e', kCircumflex}, {0xEB, 'e', kDiaeresis}, {0xEC, 'i', kGrave},
+    {0xED, 'i', kAcute}, {0xEE, 'i', kCircumflex}, {0xEF, 'i', kDiaeresis}, {0xF1, 'n', kTilde},
+    {0xF2, 'o', kGrave}, {0xF3, 'o', kAcute}, {0xF4, 'o', kCircumflex}, {0xF5, 'o', kTilde},
+    {0xF6, 'o', kDiaeresis}, {0xF9, 'u', kGrave}, {0xFA, 'u', kAcute}, {0xFB, 'u', kCircumflex},
+    {0xFC, 'u', kDiaeresis}, {0xFD, 'y', kAcute}, {0xFF, 'y', kDiaeresis},
+};
+
 }  // namespace
+
+bool accented_glyph(unsigned char byte, std::string rows[10]) {
+    for (const Composed& c : kComposed) {
+        if (c.byte != byte) continue;
+        const bool capital = c.base >= 'A' && c.base <= 'Z';
+        const Base* base = nullptr;
+        for (const Base& b : capital ? kCapitalBases : kSmallBases)
+            if (b.letter == c.base) base = &b;
+        if (!base) return false;
+        for (int r = 0; r < 10; ++r) rows[r] = ".....";
+        const int first = capital ? 2 : 3;
+        for (int r = 0; r < 7 && first + r < 10; ++r) rows[first + r] = base->rows[r];
+        if (c.accent == kCedilla) {
+            rows[8] = "..#..";
+            rows[9] = ".##..";
+        } else {
+            rows[first - 2] = kAccents[c.accent][0];
+            rows[first - 1] = kAccents[c.accent][1];
+        }
+        return true;
+    }
+    return false;
+}
 
 const FontGlyph* hand_drawn_glyph(unsigned char byte) {
     for (const FontGlyph& glyph : kGlyphs)
