@@ -237,7 +237,7 @@ Image picture_disk_geometry() {
     }
     // The 1541 disk: four zones, more sectors on the longer outer tracks.
     {
-        const Point c = {292, 72};
+        const Point c = {284, 72};
         struct Zone {
             int first, last, sectors;
             Rgba colour;
@@ -256,11 +256,11 @@ Image picture_disk_geometry() {
                      with_alpha_of(ink::kText, 110), 0.7f);
             }
         disc(img, c, r_in - 2, ink::kMatte);
-        text(img, 358, 26, "C64: D64", ink::kYellow, 11, kBold);
+        text(img, 350, 26, "C64: D64", ink::kYellow, 11, kBold);
         const char* lines[5] = {"tracks 1-17: 21", "18-24: 19", "25-30: 18", "31-35: 17", "683 x 256 bytes"};
         for (int k = 0; k < 5; ++k)
-            text(img, 358, 44 + k * 15, lines[k], k < 4 ? mix(zones[k].colour, ink::kText, 0.6f) : ink::kDim, 10);
-        text(img, 358, 119, "= 174848", ink::kText, 10, kBold);
+            text(img, 350, 44 + k * 15, lines[k], k < 4 ? mix(zones[k].colour, ink::kText, 0.6f) : ink::kDim, 10);
+        text(img, 350, 119, "= 174848", ink::kText, 10, kBold);
     }
     text(img, 12, 150, "a sector image keeps the sectors of the standard tracks, in order", ink::kDim, 10);
     return img;
