@@ -127,7 +127,7 @@ Image picture_paula_channels() {
     }
     labelled_box(img, 358, 26, 74, 30, rgb(0x243468), ink::kText, "left", ink::kText, 11);
     labelled_box(img, 358, 86, 74, 30, rgb(0x243468), ink::kText, "right", ink::kText, 11);
-    text(img, 12, 140, "rate = 3546895 Hz / period: 428 plays 8287 samples a second", ink::kDim, 10);
+    text(img, 12, 140, "rate = 3546895 Hz / period: the shortest, 124, gives about 28600", ink::kDim, 10);
     return img;
 }
 
