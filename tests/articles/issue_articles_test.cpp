@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 
 #include "article_helpers.h"
 #include "articles/article_format.h"
@@ -61,6 +62,29 @@ TEST_P(IssueArticles, LayOutCleanlyWithinTheirBand) {
     const auto figures =
         issue::articles::length_figures(layout.cnt_save, layout.last_tex_count, *issue::articles::scroll_value_for(file));
     EXPECT_TRUE(figures.in_band()) << issue::articles::describe(file, figures);
+}
+
+// The house style of the issue: an article opens with its name (the strip
+// above it, without the section's prefix) in yellow, and every heading, a
+// coloured line of its own between empty lines, is cyan.
+TEST_P(IssueArticles, OpenWithTheirNameAndUseCyanHeadings) {
+    const std::string file = GetParam();
+    std::string name = issue::kIntro.name;
+    for (const auto& title : issue::kScene)
+        if (file == title.file) name = std::string(title.name).substr(std::string("Scene: ").size());
+    for (const auto& title : issue::kCoding)
+        if (file == title.file) name = std::string(title.name).substr(std::string("Coding: ").size());
+    std::ifstream in(fs::path(MAG_SOURCE_DIR) / "content" / "articles" / file, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_FALSE(lines.empty()) << file;
+    EXPECT_EQ(lines[0], "{yellow}" + name + "{/}") << file;
+    const std::regex heading(R"(\{([a-z]+)\}[^{}]+\{/\})");
+    std::smatch m;
+    for (std::size_t k = 1; k + 1 < lines.size(); ++k)
+        if (lines[k - 1].empty() && lines[k + 1].empty() && std::regex_match(lines[k], m, heading)) {
+            EXPECT_EQ(m[1].str(), "cyan") << file << ":" << k + 1 << ": " << lines[k];
+        }
 }
 
 std::string source_of(const std::string& file) {
