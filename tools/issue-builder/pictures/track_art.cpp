@@ -140,21 +140,21 @@ void still_lake(Image& img, int w, int h) {
 void keyboard(Image& img, int w, int h) {
     vertical_gradient(img, 0, 0, w, h, {{0.0f, rgb(0x180828)}, {1.0f, rgb(0x401850)}});
     plasma(img, 0, 0, w, 110, 0.03f, 3.1f, {{0.0f, rgb(0x301040)}, {0.5f, rgb(0x8040A0)}, {1.0f, rgb(0x301040)}}, 0.35f);
-    // The keys in perspective: wider towards the bottom right.
-    const float top = 96, bottom = 156;
-    for (int k = 0; k < 22; ++k) {
-        auto x_at = [&](float i, float y) {
-            const float t = (y - top) / (bottom - top);
-            return 150.0f + i * (11.0f + 3.0f * t) + t * 10.0f;
-        };
-        polygon(img, {{x_at(k, top), top}, {x_at(k + 1, top) - 1, top}, {x_at(k + 1, bottom) - 1, bottom}, {x_at(k, bottom), bottom}},
-                mix(rgb(0xF8F4EC), rgb(0xC8C0D0), k / 22.0f));
+    // An octave and a half of keys under a black lid, lit from above.
+    const int kx = 248, ky = 96, kw = 13, kh = 52;
+    img.fill_rect(kx - 4, ky - 8, 425 - kx + 4, 8, rgb(0x141018));
+    img.fill_rect(kx - 4, ky - 8, 425 - kx + 4, 1, rgb(0x6A5A80));
+    for (int k = 0; kx + k * kw < 425; ++k) {
+        const int x = kx + k * kw;
+        vertical_gradient(img, x, ky, kw - 1, kh, {{0.0f, rgb(0xC8C0D0)}, {0.2f, rgb(0xF8F4EC)}, {1.0f, rgb(0xE0D8E8)}});
+        img.fill_rect(x, ky + kh - 3, kw - 1, 3, rgb(0xA8A0B8));
+    }
+    for (int k = 0; kx + k * kw < 425; ++k) {
         const int in_octave = k % 7;
-        if (in_octave != 2 && in_octave != 6) {
-            const float mid = k + 1.0f, y1 = top + (bottom - top) * 0.6f;
-            polygon(img, {{x_at(mid - 0.3f, top), top}, {x_at(mid + 0.3f, top), top}, {x_at(mid + 0.3f, y1), y1}, {x_at(mid - 0.3f, y1), y1}},
-                    rgb(0x141018));
-        }
+        if (in_octave == 2 || in_octave == 6) continue;  // no black key between E-F and B-C
+        const int x = kx + (k + 1) * kw - 4;
+        vertical_gradient(img, x, ky, 7, 30, {{0.0f, rgb(0x000000)}, {0.8f, rgb(0x2A2430)}, {1.0f, rgb(0x4A4058)}});
+        img.fill_rect(x + 1, ky + 27, 5, 2, rgb(0x5A5068));
     }
     const char* notes[] = {"\xE2\x99\xAA", "\xE2\x99\xAB", "\xE2\x99\xAA", "\xE2\x99\xAC", "\xE2\x99\xAB"};
     const int nx[] = {230, 280, 330, 372, 404}, ny[] = {70, 44, 62, 30, 58}, size[] = {26, 30, 22, 32, 20};
