@@ -177,16 +177,19 @@ TEST(Reflow, TheReaderShowsTheParagraphWithoutAGap) {
     for (int line = 4; line < 8; ++line) EXPECT_GT(ink(pairs[0].left, line), 0) << "line " << line;
 }
 
-// A listing line or a picture does not belong in the right half: for them
-// the line below the picture stays empty.
-TEST(Reflow, ListingLineBelowALeftPictureStartsAtTheMargin) {
-    const std::string out = convert_article("{left p 2}\nbeside\nit\n\n  listing\n{end}\n", "t.txt");
-    const std::vector<int> widths = line_widths(out.substr(out.find("\xB6\n") + 2));
-    ASSERT_GE(widths.size(), 5u);
-    EXPECT_GT(widths[0], 0);  // "beside it"
-    EXPECT_EQ(widths[1], 0);  // the blank line
-    EXPECT_EQ(widths[2], 0);  // kept clear
-    EXPECT_GT(widths[3], 0);  // "  listing"
+// What starts on the line below the picture, a new paragraph or a listing
+// line, does not belong in the right half: that line stays empty and it
+// starts at the margin below.
+TEST(Reflow, WhatStartsBelowALeftPictureStartsAtTheMargin) {
+    for (const std::string start : {"new paragraph", "  listing"}) {
+        const std::string out = convert_article("{left p 2}\nbeside it\n\n" + start + "\n{end}\n", "t.txt");
+        const std::vector<int> widths = line_widths(out.substr(out.find("\xB6\n") + 2));
+        ASSERT_GE(widths.size(), 5u) << start;
+        EXPECT_GT(widths[0], 0) << start;   // "beside it"
+        EXPECT_EQ(widths[1], 0) << start;   // the blank line
+        EXPECT_EQ(widths[2], 0) << start;   // kept clear
+        EXPECT_GT(widths[3], 0) << start;   // the new start, at the margin
+    }
 }
 
 TEST(Reflow, TextBesideARightPictureStaysInTheLeftTexture) {

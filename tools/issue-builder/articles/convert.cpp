@@ -356,11 +356,13 @@ public:
             words.pop_back();
             words.back().insert(words.back().end(), tail.begin(), tail.end());
         }
+        // A paragraph that runs beside a left picture runs on into the right
+        // half of the line below it, where the reader puts it anyway; one
+        // that would start there starts at the margin below.
+        const bool began_beside = line_ >= left_start_ && line_ < left_end_;
         std::size_t i = 0;
         while (i < words.size()) {
-            // A paragraph runs on into the right half of the line below a
-            // left picture, where the reader puts it anyway.
-            if (!right_half_after_left()) keep_clear_after_left();
+            if (!began_beside || !right_half_after_left()) keep_clear_after_left();
             const int limit = room(item.source_line);
             int x = pieces_width(words[i]);
             if (x > limit)
@@ -466,9 +468,10 @@ private:
 
     // The reader starts the line after a left picture's last line in the
     // right half still (a new pair resets the half by itself). A paragraph
-    // uses that line as one more line beside the picture; a listing line or
-    // a picture would be out of place there, so for them the line is left
-    // empty and what follows starts at the left margin again.
+    // running beside the picture uses that line as one more line beside it;
+    // a new paragraph, a listing line or a picture would be out of place
+    // there, so for them the line is left empty and what follows starts at
+    // the left margin again.
     bool right_half_after_left() const {
         return line_ == left_end_ && line_ % kLinesPerPair != 0 && !right_overlaps(line_, line_ + 1);
     }

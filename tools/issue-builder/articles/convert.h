@@ -26,8 +26,8 @@
 // that it can keep what the reader would lose: a colour that runs past the end
 // of a 16-line pair is started again in the next pair, and the line right
 // after a left picture, which the reader still starts in the right half,
-// takes one more line of a paragraph beside the picture (or stays empty
-// before a listing line or a picture). Sources that the reader cannot show as meant are refused with a
+// takes one more line of a paragraph running beside the picture (or stays
+// empty before a new paragraph, a listing line or a picture). Sources that the reader cannot show as meant are refused with a
 // message instead: a word or listing line wider than its line, a left picture
 // running into the next pair, overlapping pictures, a picture tag right after
 // another (the reader would draw it as glyphs), a missing end mark.
