@@ -200,3 +200,6 @@ bool CloseRequested();
 void PumpHostEvents();
 // The host display's refresh rate in Hz, or 0 when the host reports none.
 int HostRefreshRate();
+// The same, exact where the host tells the display mode's timings (59.94
+// rather than 60); HostRefreshRate() where it does not; 0 when unknown.
+double HostRefreshRateExact();
