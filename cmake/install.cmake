@@ -17,7 +17,7 @@ foreach(size 256 64)
     OUTPUT ${MAG_ICON_DIR}/${size}/mag.png
     COMMAND ${CMAKE_COMMAND} -E make_directory ${MAG_ICON_DIR}/${size}
     COMMAND issue-builder icon ${MAG_DATA_DIR}/full_picts/16bit-logo.raw ${MAG_ICON_DIR}/${size}/mag.png ${size}
-    DEPENDS issue-builder ${CMAKE_BINARY_DIR}/data.stamp
+    DEPENDS issue-builder ${MAG_DATA_DIR}/full_picts/16bit-logo.raw
     COMMENT "Making the ${size}x${size} icon")
   install(FILES ${MAG_ICON_DIR}/${size}/mag.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
@@ -34,6 +34,8 @@ foreach(page mag.1 vblank-probe.1)
   install(FILES ${MAG_MAN_DIR}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 add_custom_target(mag_install_files ALL DEPENDS ${icon_outputs} ${man_outputs})
+# The logo is made with the data folder (in another folder's rules).
+add_dependencies(mag_install_files mag_data)
 
 # cpack -G DEB: a Debian package whose runtime dependencies are read from the
 # programs themselves (dpkg-shlibdeps): libsdl2-2.0-0, libopenmpt0,
