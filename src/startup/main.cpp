@@ -18,6 +18,7 @@
 #include "startup/options.h"
 #include "startup/settings.h"
 #include "startup/shutdown.h"
+#include "startup/start_article.h"
 #include "startup/startup.h"
 
 namespace mag {
@@ -49,6 +50,11 @@ int introduction() {
     navigation_fade_in();
     W3D_SetScissor(context, &s);
     if (!show_introduction_text()) {
+        PutStr("can't render text");
+        return 0;
+    }
+    if (CloseRequested()) return 1;
+    if (!open_start_article()) {
         PutStr("can't render text");
         return 0;
     }

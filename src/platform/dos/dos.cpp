@@ -93,8 +93,38 @@ LONG ErrPrintf(const char* format, ...) {
     return n;
 }
 
+namespace {
+
+std::string g_data_dir;
+
+bool is_folder(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+std::string DataDir() {
+    if (!g_data_dir.empty()) return g_data_dir;
+    const std::string beside = progdir() + "/data";
+    if (is_folder(beside)) return beside;
+    const std::string installed = progdir() + "/../share/mag/data";
+    if (is_folder(installed)) return installed;
+    return beside;
+}
+
+void SetDataDir(const std::string& folder) {
+    g_data_dir = folder;
+    while (g_data_dir.size() > 1 && g_data_dir.back() == '/') g_data_dir.pop_back();
+}
+
 std::string HostPath(const char* path) {
     static const char prefix[] = "PROGDIR:";
+    static const char data[] = "PROGDIR:data";
+    if (std::strncmp(path, data, sizeof data - 1) == 0) {
+        const char* rest = path + sizeof data - 1;
+        if (*rest == 0 || *rest == '/') return DataDir() + rest;
+    }
     if (std::strncmp(path, prefix, sizeof prefix - 1) == 0) return progdir() + "/" + (path + sizeof prefix - 1);
     return path;
 }

@@ -204,3 +204,6 @@ int HostRefreshRate();
 // screen lock or window tries); null while a display is open or not yet
 // tried. A stand-in that shows nothing counts as no display.
 const char* NoDisplayReason();
+// The same, exact where the host tells the display mode's timings (59.94
+// rather than 60); HostRefreshRate() where it does not; 0 when unknown.
+double HostRefreshRateExact();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/exec/exec_host.h"
+#include "platform/graphics/frame_stats.h"
 #include "platform/intuition/intuition_headless.h"
 #include "platform/intuition/intuition_host.h"
 #include "platform/timer/timer.h"
@@ -39,6 +40,7 @@ void record(const BitMap* bitmap, bool flip, const Window* window, const Screen*
     HeadlessPresentation entry{g_record.size(), TimerNowNs(), flip, window, screen,
                                g_hash_frames ? picture_hash(bitmap->pixels, count) : 0u};
     g_record.push_back(entry);
+    FrameStatsRecord(entry.time_ns, entry.time_ns);
     g_frames.emplace_back();
     if (g_keep_frames) g_frames.back() = g_visible;
     if (g_on_present) g_on_present(entry);
@@ -98,6 +100,7 @@ void host_move_window(Window*, int, int) {}
 void PumpHostEvents() {}
 const char* NoDisplayReason() { return g_no_display.empty() ? nullptr : g_no_display.c_str(); }
 int HostRefreshRate() { return g_refresh; }
+double HostRefreshRateExact() { return g_refresh; }
 
 // --- test controls -------------------------------------------------------------
 
