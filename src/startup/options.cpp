@@ -102,16 +102,20 @@ void apply_command_line_choices() {
                   ahi_setup_choices[pick(command_line.quality)]);
 }
 
+// True, after one line that says so with the host's reason, when the host
+// has no display at all: nothing of the reader could be seen.
+bool no_display() {
+    const char* reason = NoDisplayReason();
+    if (!reason) return false;
+    Printf("No display could be opened: %s\n", reason);
+    return true;
+}
+
 // The window part; returns with the window and screen still to release.
 void run_window() {
     switch (SetupScreen()) {
         case 1:
-            // No display at all says so, with the host's reason, in place of
-            // the lock's own line: nothing of the reader could be seen.
-            if (const char* reason = NoDisplayReason())
-                Printf("No display could be opened: %s\n", reason);
-            else
-                PutStr("can't do LockPubScreen");
+            if (!no_display()) PutStr("can't do LockPubScreen");
             return;
         case 2: PutStr("can't do GetVisualInfo"); return;
         default: break;
@@ -152,6 +156,10 @@ void check_options() {
     }
 
     if (choices_from_command_line()) {
+        // No window asks first, so the display is looked for here: without
+        // one, nothing else is worth loading.
+        if (Screen* desktop = LockPubScreen(PubScreenName)) UnlockPubScreen(PubScreenName, desktop);
+        if (no_display()) return;
         apply_command_line_choices();
         return;
     }
