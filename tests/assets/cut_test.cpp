@@ -181,14 +181,15 @@ TEST_F(CutTest, MissingFileStopsAtItsCuttingFunction) {
     }
 }
 
-TEST_F(CutTest, UnreadableFileIsReportedNotUsed) {
+// Only a regular file is read as a picture: a folder in its place is a
+// missing file, with the missing file's line.
+TEST_F(CutTest, AFolderInPlaceOfAPictureIsAMissingFile) {
     folder.write_all();
     folder.remove("full_picts/16bit-logo.raw");
     std::filesystem::create_directory(folder.data("full_picts/16bit-logo.raw"));
     EXPECT_EQ(mag::cut_all_pictures(), 0);
-    EXPECT_EQ(ConsoleLines(), (std::vector<std::string>{
-                                  "load graphics data......can't read file 16bit-logo.raw",
-                                  "can't do decompres logo"}));
+    EXPECT_EQ(ConsoleLines(), (std::vector<std::string>{"load graphics data......can't open file 16bit-logo",
+                                                        "can't do decompres logo"}));
 }
 
 TEST_F(CutTest, FailedAllocationStopsWithItsMessage) {

@@ -30,13 +30,13 @@ unused=$(free_display) || fail "no unused display number found"
 limit_ms=2000
 if grep -qa "__asan_init\|__tsan_init" "$mag"; then limit_ms=10000; fi
 
-# name, then the environment of the run
+# name, the reader's options, then the environment of the run
 check() {
-  local name="$1"; shift
+  local name="$1" options="$2"; shift 2
   local start end status ms
   start=$(date +%s%N)
   env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" SDL_AUDIODRIVER=dummy \
-    timeout 60 "$mag" >"$work/$name.out" 2>"$work/$name.err.out"
+    timeout 60 "$mag" $options >"$work/$name.out" 2>"$work/$name.err.out"
   status=$?
   end=$(date +%s%N)
   ms=$(( (end - start) / 1000000 ))
@@ -56,6 +56,7 @@ check() {
   echo "$name: status $status after $ms ms: $(grep '^No display' "$work/$name.out")"
 }
 
-check unset -u DISPLAY
-check unused DISPLAY="$unused"
+check unset "" -u DISPLAY
+check unused "" DISPLAY="$unused"
+check unset-window "--window" -u DISPLAY  # no options window to find out first
 echo "no display: ok"

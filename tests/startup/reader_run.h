@@ -15,6 +15,7 @@
 #include "platform/dos/dos.h"
 #include "platform/intuition/intuition_headless.h"
 #include "platform/w3d/w3d_testing.h"
+#include "startup/options_window.h"
 #include "startup/startup.h"
 
 namespace readerrun {
@@ -49,6 +50,7 @@ public:
 // Returns the exit status.
 // The rasteriser's test switches are left as the caller set them.
 inline int run_reader(int idle_ticks = 5) {
+    mag::esc_options = 0;  // as in a program that has just started: the window waits for its answer
     HeadlessResetRecord();
     HeadlessClearCloseRequest();
     HeadlessSetIdleLimit(idle_ticks);
