@@ -196,6 +196,7 @@ const magHost = (() => {
       if (!words) return null;
       return {
         presented: Atomics.load(words, at(PRESENTED)), shown: Atomics.load(words, at(SHOWN)),
+        eventsQueued: Atomics.load(words, at(EVENT_WRITE)), eventsTaken: Atomics.load(words, at(EVENT_READ)),
         rests: Atomics.load(words, at(RESTS)), restPresented: Atomics.load(words, at(REST_PRESENTED)),
         workUsLast: words[at(WORK_US_LAST)], workUsTotal: words[at(WORK_US_TOTAL)], workCount: words[at(WORK_COUNT)],
         refreshHz: words[at(REFRESH_HZ)], width: canvas.width, height: canvas.height,

@@ -53,7 +53,8 @@ target_link_libraries(mag PRIVATE -Wl,--start-group mag_core mag_platform_web ma
 target_link_options(mag PRIVATE ${MAG_WEB_THREADS}
   -sPROXY_TO_PTHREAD=1 -sPTHREAD_POOL_SIZE=10 -sEXIT_RUNTIME=1
   -sINITIAL_MEMORY=268435456 -sALLOW_MEMORY_GROWTH=0 -sENVIRONMENT=web,worker
-  "--preload-file" "${MAG_WEB_DATA}@/data")
+  "--preload-file" "${MAG_WEB_DATA}@/data" "--pre-js" "${PROJECT_SOURCE_DIR}/web/pre.js")
+set_property(TARGET mag APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/pre.js)
 if(EXISTS ${MAG_WEB_DATA}.stamp)
   set_property(TARGET mag APPEND PROPERTY LINK_DEPENDS ${MAG_WEB_DATA}.stamp)
 endif()

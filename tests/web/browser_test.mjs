@@ -77,22 +77,29 @@ async function main() {
   fs.mkdirSync(shots, { recursive: true });
   const { steps, scrollKey, scrollKeys } = readSteps();
 
-  // The native reference: one run for each of the reader's four random
-  // slide-ins of a section's clip picture (see reference_frames.cpp).
+  // The native reference. The reader picks the slide-in of a section's clip
+  // picture at random, seeded with the time in seconds, and each leaves its
+  // own faint trace: both runs stop their wall clock at a second that makes
+  // every pick the same (the native run with glibc's rand, the page with
+  // musl's). The native run is made three times for its timing: the
+  // machine is shared, the median counts.
+  const EFFECT = 1;
   const refDir = fs.mkdtempSync(path.join(os.tmpdir(), 'mag-web-ref-'));
   const nativeTimes = [];
   let nativeFrames = 0;
-  for (let effect = 1; effect <= 4; effect++) {
-    const out = path.join(refDir, String(effect));
-    fs.mkdirSync(out);
-    const ref = spawnSync(args.reference, [args.program, out, String(effect)], { encoding: 'utf8', timeout: 120000 });
+  for (let run = 0; run < 3; run++) {
+    const ref = spawnSync(args.reference, [args.program, refDir, String(EFFECT)], { encoding: 'utf8', timeout: 120000 });
     if (ref.status !== 0) fail(`the native reference run failed (${ref.status}): ${ref.stdout} ${ref.stderr}`);
     const m = ref.stdout.match(/^frame_us (\d+) (\d+)$/m);
     nativeTimes.push(Number(m[1]));
     nativeFrames = Number(m[2]);
   }
-  // The machine is shared: the median of the four runs.
-  const nativeFrameUs = nativeTimes.slice().sort((a, b) => a - b)[2];
+  const nativeFrameUs = nativeTimes.slice().sort((a, b) => a - b)[1];
+  let second = 1700000000;
+  for (;; second++) {
+    const seed = (6364136223846793005n * BigInt(second - 1) + 1n) & ((1n << 64n) - 1n);
+    if (Number(seed >> 33n) % 4 + 1 === EFFECT) break;
+  }
 
   // The page, served with the isolation headers.
   const server = spawn('python3', [path.join(root, 'web', 'serve.py'), web, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
@@ -118,7 +125,7 @@ async function main() {
     await page.setViewport({ width: 800, height: 700 });
     page.on('console', (m) => consoleLines.push(m.text()));
     page.on('pageerror', (e) => consoleLines.push(`page error: ${e.message}`));
-    await page.goto(url, { waitUntil: 'load' });
+    await page.goto(`${url}?clock=${second}`, { waitUntil: 'load' });
     if (!(await page.evaluate(() => self.crossOriginIsolated))) fail('the page is not cross-origin isolated');
 
     const state = () => page.evaluate(() => magHost.state());
@@ -138,7 +145,8 @@ async function main() {
     // same page task that sees the rest, so no later frame can be drawn first.
     const pictureAtRest = (since) => until('the reader to come to rest', () => page.evaluate((since) => {
       const s = magHost.state();
-      if (!s || s.rests < since + 2 || s.shown !== s.restPresented || s.width !== 640) return null;
+      if (!s || s.rests < since + 2 || s.shown !== s.restPresented || s.eventsTaken !== s.eventsQueued ||
+          s.width !== 640) return null;
       const canvas = document.getElementById('screen');
       const rgba = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
       let binary = '';
@@ -146,7 +154,16 @@ async function main() {
         binary += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
       return btoa(binary);
     }, since));
-    const rests = async () => (await state()).rests;
+    // Gives the page input and waits until the page has queued `events`
+    // events for the program (the browser may hand them over at its next
+    // frame); returns the rest count from which the reader's next rest
+    // follows them.
+    const give = async (events, input) => {
+      const before = (await state()).eventsQueued;
+      await input();
+      await until('the page to take the input', async () => (await state()).eventsQueued >= before + events);
+      return (await state()).rests;
+    };
 
     // The options window: start with its choices as they are.
     await until('the options window', async () => (await page.title()) === 'Talmora #2 options window');
@@ -155,29 +172,30 @@ async function main() {
     await until('the reader window', async () => (await page.title()) === 'Talmora #2');
     await page.keyboard.press(KEYS[0x40]);
 
+    // The native run gets no ticks (its input comes only at rest), and a
+    // list's highlight pulse restarts at every tick: with the page's window
+    // inactive the page gets none either, so each step's key reaches the
+    // reader at rest, as natively, not in the middle of a pulse.
+    await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+
     const differences = [];
     let previous = null, previousNative = null;
     for (const step of steps) {
-      const before = await rests();
-      if (step.kind === 'Key') await page.keyboard.press(KEYS[step.code]);
-      if (step.kind === 'Click') {
+      let before = (await state()).rests;
+      if (step.kind === 'Key') before = await give(2, () => page.keyboard.press(KEYS[step.code]));
+      if (step.kind === 'Move') {
         const box = await (await page.$('#screen')).boundingBox();
-        await page.mouse.move(box.x + step.x, box.y + step.y);
-        await page.mouse.click(box.x + step.x, box.y + step.y);
+        before = await give(1, () => page.mouse.move(box.x + step.x, box.y + step.y));
       }
+      if (step.kind === 'Click') before = await give(2, async () => { await page.mouse.down(); await page.mouse.up(); });
       const picture = Buffer.from(await pictureAtRest(before), 'base64');
-      // The native frame of the same effect, or the closest one.
-      let native = null, differing = Infinity, first = -1, effect = 0;
-      for (let k = 1; k <= 4; k++) {
-        const candidate = readPpm(path.join(refDir, String(k), `${step.name}.ppm`));
-        let count = 0, at = -1;
-        for (let i = 0; i < candidate.length; i++)
-          if (picture[i] !== candidate[i]) {
-            count++;
-            if (at < 0) at = i;
-          }
-        if (count < differing) [native, differing, first, effect] = [candidate, count, at, k];
-      }
+      const native = readPpm(path.join(refDir, `${step.name}.ppm`));
+      let differing = 0, first = -1;
+      for (let i = 0; i < native.length; i++)
+        if (picture[i] !== native[i]) {
+          differing++;
+          if (first < 0) first = i;
+        }
       await (await page.$('#screen')).screenshot({ path: path.join(shots, `web-${step.name}.png`) });
       await page.evaluate((ppm, name) => {
         const c = document.createElement('canvas');
@@ -196,7 +214,7 @@ async function main() {
       fs.writeFileSync(path.join(shots, `native-${step.name}.png`), Buffer.from(png.split(',')[1], 'base64'));
       const changed = previous ? !picture.equals(previous) : true;
       const nativeChanged = previousNative ? !native.equals(previousNative) : true;
-      console.log(`${step.name}: ${differing} of ${native.length} bytes differ from the native frame (effect ${effect}); ` +
+      console.log(`${step.name}: ${differing} of ${native.length} bytes differ from the native frame; ` +
                   `the canvas ${changed ? 'changed' : 'stayed'}, the native frame ${nativeChanged ? 'changed' : 'stayed'}`);
       if (differing) {
         const pixel = Math.floor(first / 3);
@@ -223,11 +241,7 @@ async function main() {
     await page.evaluate(() => { window.__intervals = []; let last = 0;
       const tick = (t) => { if (last) window.__intervals.push(t - last); last = t; if (!window.__stop) requestAnimationFrame(tick); };
       requestAnimationFrame(tick); });
-    for (let i = 0; i < scrollKeys; i++) {
-      const before = await rests();
-      await page.keyboard.press(KEYS[scrollKey]);
-      await pictureAtRest(before);
-    }
+    for (let i = 0; i < scrollKeys; i++) await pictureAtRest(await give(2, () => page.keyboard.press(KEYS[scrollKey])));
     const intervals = await page.evaluate(() => { window.__stop = true; return window.__intervals; });
     void framesFrom;
     const end = await state();

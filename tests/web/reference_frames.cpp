@@ -72,8 +72,10 @@ void write_ppm(const std::string& name) {
 void give(Window* window, const webscript::Step& step) {
     switch (step.kind) {
         case webscript::Kind::Key: HeadlessPostRawKey(window, static_cast<UWORD>(step.code)); break;
-        case webscript::Kind::Click:
+        case webscript::Kind::Move:
             HeadlessPostMouseMove(window, static_cast<WORD>(step.x), static_cast<WORD>(step.y));
+            break;
+        case webscript::Kind::Click:
             HeadlessPostMouseButton(window, SELECTDOWN, static_cast<WORD>(step.x), static_cast<WORD>(step.y));
             HeadlessPostMouseButton(window, SELECTUP, static_cast<WORD>(step.x), static_cast<WORD>(step.y));
             break;
