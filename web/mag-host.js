@@ -8,8 +8,8 @@ const magHost = (() => {
   // Word indices of WebPage.
   const ANIMATION_FRAMES = 0, REFRESH_HZ = 1, EVENT_WRITE = 2, SHOWN = 3, EVENT_READ = 4, MIDDLE = 5, PRESENTED = 6,
     RESTS = 7, REST_PRESENTED = 8, WORK_US_LAST = 9, WORK_US_TOTAL = 10, WORK_COUNT = 11, SLOT_SEQ = 14,
-    SLOT_WIDTH = 17, SLOT_HEIGHT = 20, SLOT_PIXELS = 23, EVENT_RING = 26;
-  const FRESH = 0x10, RING_SIZE = 256, EVENT_WORDS = 5;
+    SLOT_WIDTH = 17, SLOT_HEIGHT = 20, SLOT_PIXELS = 23, EVENT_RING = 26, WORK_RING = 27;
+  const FRESH = 0x10, RING_SIZE = 256, EVENT_WORDS = 5, WORK_RING_SIZE = 1024;
   const KEY_DOWN = 1, KEY_UP = 2, MOUSE_MOVE = 3, BUTTON_DOWN = 4, BUTTON_UP = 5, WHEEL = 6, FOCUS = 7, CLOSE = 8;
   const MOD_SHIFT = 1, MOD_CTRL = 2, MOD_ALT = 4, MOD_CAPS = 8;
 
@@ -204,6 +204,13 @@ const magHost = (() => {
       };
     },
     frameTimes: () => frameTimes.slice(),
+    // The work times (microseconds) of the frames presented since `count`
+    // frames had been timed (state().workCount), at most the last 1024.
+    workSince(count) {
+      const end = words[at(WORK_COUNT)], ring = words[at(WORK_RING)] >> 2, list = [];
+      for (let i = Math.max(count, end - WORK_RING_SIZE); i < end; i++) list.push(words[ring + (i % WORK_RING_SIZE)]);
+      return list;
+    },
     audioLevels: () => audioLevels.slice(),
   };
 })();

@@ -7,7 +7,9 @@ set(MAG_WEB_DATA "${PROJECT_SOURCE_DIR}/build/data" CACHE PATH "The data folder 
 set(MAG_WEB_NODE_MODULES "${PROJECT_SOURCE_DIR}/web/node_modules" CACHE PATH "npm packages of web/ (npm ci)")
 
 set(MAG_WEB_THREADS -pthread)
-set(MAG_WEB_CODE_FLAGS ${MAG_WEB_THREADS} -msimd128 -msse2)
+# SSE2 intrinsics map onto WebAssembly SIMD; float-to-int conversions and
+# memory copies and fills get their own instructions.
+set(MAG_WEB_CODE_FLAGS ${MAG_WEB_THREADS} -msimd128 -msse2 -mnontrapping-fptoint -mbulk-memory)
 add_compile_options(${MAG_WEB_CODE_FLAGS})
 
 # Host headers the shared code needs, and nothing else of the host's:
@@ -50,7 +52,7 @@ target_link_libraries(mag PRIVATE -Wl,--start-group mag_core mag_platform_web ma
 # main runs in a worker (the page's thread stays free for the canvas and
 # events); the program's processes are threads from a pool made at start.
 # Memory is fixed: growing shared memory slows every access from JS.
-target_link_options(mag PRIVATE ${MAG_WEB_THREADS}
+target_link_options(mag PRIVATE ${MAG_WEB_CODE_FLAGS}
   -sPROXY_TO_PTHREAD=1 -sPTHREAD_POOL_SIZE=10 -sEXIT_RUNTIME=1
   -sINITIAL_MEMORY=268435456 -sALLOW_MEMORY_GROWTH=0 -sENVIRONMENT=web,worker
   "--preload-file" "${MAG_WEB_DATA}@/data" "--pre-js" "${PROJECT_SOURCE_DIR}/web/pre.js")

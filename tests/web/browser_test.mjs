@@ -50,7 +50,7 @@ function readSteps() {
 }
 
 // Raw key codes of the steps to the keys puppeteer presses.
-const KEYS = { 0x40: 'Space', 0x4D: 'ArrowDown', 0x21: 'KeyS', 0x45: 'Escape', 0x03: 'Digit3', 0x17: 'KeyI',
+const KEYS = { 0x10: 'KeyQ', 0x40: 'Space', 0x4D: 'ArrowDown', 0x21: 'KeyS', 0x45: 'Escape', 0x03: 'Digit3', 0x17: 'KeyI',
   0x49: 'PageDown', 0x44: 'Enter' };
 
 function readPpm(file) {
@@ -237,21 +237,21 @@ async function main() {
 
     // The frames of the page turns: their work, and the page's frame rate.
     const start = await state();
-    const framesFrom = (await page.evaluate(() => magHost.frameTimes())).length;
     await page.evaluate(() => { window.__intervals = []; let last = 0;
       const tick = (t) => { if (last) window.__intervals.push(t - last); last = t; if (!window.__stop) requestAnimationFrame(tick); };
       requestAnimationFrame(tick); });
     for (let i = 0; i < scrollKeys; i++) await pictureAtRest(await give(2, () => page.keyboard.press(KEYS[scrollKey])));
     const intervals = await page.evaluate(() => { window.__stop = true; return window.__intervals; });
-    void framesFrom;
-    const end = await state();
-    const count = end.workCount - start.workCount;
-    const webFrameUs = count ? (end.workUsTotal - start.workUsTotal) / count : 0;
+    // Medians, here as in the native run: a frame whose worker lost its core
+    // on the shared machine says nothing about the frame's cost.
+    const work = (await page.evaluate((n) => magHost.workSince(n), start.workCount)).sort((a, b) => a - b);
+    const count = work.length;
+    const webFrameUs = count ? work[Math.floor(count / 2)] : 0;
     const sorted = intervals.slice().sort((a, b) => a - b);
     const median = sorted[Math.floor(sorted.length / 2)] || 0;
     const late = intervals.filter((t) => t > median * 1.5).length;
     console.log(`native runs: ${nativeTimes.join(' ')} us`);
-    console.log(`reading-view frame: browser ${(webFrameUs / 1000).toFixed(3)} ms over ${count} frames, ` +
+    console.log(`reading-view frame: browser ${(webFrameUs / 1000).toFixed(3)} ms over ${count} frames (medians), ` +
                 `native ${(nativeFrameUs / 1000).toFixed(3)} ms over ${nativeFrames} frames, ` +
                 `ratio ${(webFrameUs / Math.max(1, nativeFrameUs)).toFixed(2)}`);
     console.log(`animation frames while turning pages: ${intervals.length}, median ${median.toFixed(2)} ms, ` +
@@ -259,6 +259,12 @@ async function main() {
     if (count < 10) fail('too few page-turn frames were timed in the browser');
     if (webFrameUs > 2 * nativeFrameUs) fail('a reading-view frame costs more than twice its native time');
     if (late > intervals.length / 10) fail('the page lost its animation frame rate while turning pages');
+
+    // The exit item's key ends the reader, and the page says so.
+    await page.keyboard.press(KEYS[0x10]);
+    await until('the reader to end', () => page.evaluate(() => document.getElementById('line').textContent ===
+                                                                'The reader has ended.'));
+    if (!consoleLines.includes('Closing down...')) fail('no shutdown line on the console');
     console.log('PASSED');
   } finally {
     if (process.exitCode) console.log(`console of the page:\n  ${consoleLines.slice(-30).join('\n  ')}`);

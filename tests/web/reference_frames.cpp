@@ -14,8 +14,9 @@
 // under the picture. EFFECT (1 to 4, default 1) makes every pick the same:
 // the run's clock is set to a second that makes the pick EFFECT.
 //
-// Prints one line per picture written and one line "frame_us AVERAGE COUNT"
-// for the scroll.
+// Prints one line per picture written and one line "frame_us MEDIAN COUNT"
+// for the page turns.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -49,8 +50,7 @@ bool g_skipped_logo = false;
 bool g_timing = false;
 int g_scrolls_left = 0;
 std::chrono::steady_clock::time_point g_last_present;
-long long g_work_us = 0;
-int g_work_count = 0;
+std::vector<long long> g_work_us;
 
 void write_ppm(const std::string& name) {
     const std::vector<std::uint32_t>& picture = HeadlessVisiblePicture();
@@ -131,8 +131,7 @@ void on_present(const HeadlessPresentation& shown) {
         // The first presentation after a rest starts the animation.
         const auto now = std::chrono::steady_clock::now();
         if (g_last_present != std::chrono::steady_clock::time_point{}) {
-            g_work_us += std::chrono::duration_cast<std::chrono::microseconds>(now - g_last_present).count();
-            ++g_work_count;
+            g_work_us.push_back(std::chrono::duration_cast<std::chrono::microseconds>(now - g_last_present).count());
         }
         g_last_present = now;
     }
@@ -168,7 +167,10 @@ int main(int argc, char** argv) {
     } catch (const DosExit& exit) {
         status = exit.status;
     }
-    std::printf("frame_us %lld %d\n", g_work_count ? g_work_us / g_work_count : 0, g_work_count);
+    // The median: the machine may be shared, and a frame that lost its core
+    // for a while says nothing about the frame's cost.
+    std::sort(g_work_us.begin(), g_work_us.end());
+    std::printf("frame_us %lld %zu\n", g_work_us.empty() ? 0 : g_work_us[g_work_us.size() / 2], g_work_us.size());
     if (g_step != webscript::steps().size()) {
         std::fprintf(stderr, "the reader stopped after %zu of %zu steps\n", g_step, webscript::steps().size());
         for (const std::string& line : ConsoleLines()) std::fprintf(stderr, "  %s\n", line.c_str());

@@ -33,7 +33,7 @@ bool g_active = true;  // the page has the keyboard
 std::int32_t g_buttons = 0;  // WEB_MOD_LEFT / WEB_MOD_RIGHT held
 std::vector<std::uint32_t> g_slots[kWebSlots];
 int g_write_slot = 0;
-std::uint64_t g_last_present_ns = 0;  // 0 after a rest: the next presentation starts an animation
+std::uint64_t g_last_present_ns = 0;  // end of the last presentation; 0 after a rest (an animation starts)
 
 void start() {
     if (g_started) return;
@@ -53,10 +53,9 @@ void present(const BitMap* bitmap) {
         const auto work = static_cast<std::int32_t>((now - g_last_present_ns - t_web_slept_ns) / 1000);
         web_store(g_web_page.work_us_last, work);
         web_add(g_web_page.work_us_total, work);
+        g_web_page.work_us[static_cast<std::uint32_t>(web_load(g_web_page.work_count)) % kWebWorkRing] = work;
         web_add(g_web_page.work_count, 1);
     }
-    g_last_present_ns = now;
-    t_web_slept_ns = 0;
     const int slot = g_write_slot;
     const std::size_t count = static_cast<std::size_t>(bitmap->width) * bitmap->height;
     std::vector<std::uint32_t>& pixels = g_slots[slot];
@@ -69,6 +68,11 @@ void present(const BitMap* bitmap) {
     web_store(g_web_page.slot_seq[slot], sequence);
     g_write_slot = web_exchange(g_web_page.middle, slot | kWebFresh) & 3;
     web_store(g_web_page.presented, sequence);
+    // The frame's work is the reader's drawing: from here to the next
+    // presentation, less its sleeps. Handing the picture to the page (the
+    // copy above) is the host's, as the headless record is natively.
+    g_last_present_ns = TimerNowNs();
+    t_web_slept_ns = 0;
 }
 
 UWORD qualifier_of(std::int32_t mods) {

@@ -12,6 +12,7 @@ void WebPageAttach() {
     static std::once_flag once;
     std::call_once(once, [] {
         g_web_page.event_ring_address = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(g_web_page.events));
+        g_web_page.work_ring_address = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(g_web_page.work_us));
         // The page's script keeps the memory and the block's address; it
         // runs on the browser's main thread, which we wait for here.
         MAIN_THREAD_EM_ASM({ magHost.attach(wasmMemory.buffer, $0); }, &g_web_page);

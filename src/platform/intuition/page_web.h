@@ -35,6 +35,7 @@ struct WebEvent {
 
 constexpr int kWebEventRing = 256;  // a power of two
 constexpr int kWebSlots = 3;
+constexpr int kWebWorkRing = 1024;
 
 struct WebPage {
     // Written by the page.
@@ -48,7 +49,7 @@ struct WebPage {
     std::int32_t presented;         // 6: pictures presented so far
     std::int32_t rests;             // 7: times the reader went idle with nothing to show or read
     std::int32_t rest_presented;    // 8: `presented` at the last of those times
-    std::int32_t work_us_last;      // 9: microseconds of work between two presentations of one animation
+    std::int32_t work_us_last;      // 9: microseconds of drawing between two presentations of one animation
     std::int32_t work_us_total;     // 10: their sum, and how many (the page averages them)
     std::int32_t work_count;        // 11
     std::int32_t ended;             // 12: 1 once the program has ended, its exit status in `status`
@@ -58,7 +59,9 @@ struct WebPage {
     std::int32_t slot_height[kWebSlots];  // 20..22
     std::int32_t slot_pixels[kWebSlots];  // 23..25: address of each slot's pixels (0x00RRGGBB)
     std::int32_t event_ring_address;      // 26
+    std::int32_t work_ring_address;       // 27: the last kWebWorkRing work times, by work_count
     WebEvent events[kWebEventRing];
+    std::int32_t work_us[kWebWorkRing];
 };
 
 constexpr std::int32_t kWebFresh = 0x10;
