@@ -35,7 +35,8 @@ class MagOutput extends AudioWorkletProcessor {
     for (let i = take; i < n; i++) left[i] = right[i] = 0;
     if (take < n) this.underruns++;
     Atomics.store(this.words, 1, read + take);
-    Atomics.notify(this.words, 1);
+    // The feeder sleeps until the ring is half empty: fewer wake-ups.
+    if (written - read - take < this.ahead / 2) Atomics.notify(this.words, 1);
     this.frames += n;
     if (this.frames >= sampleRate / 10) {
       this.port.postMessage({ rms: Math.sqrt(this.sum / (2 * this.frames)), underruns: this.underruns });

@@ -132,13 +132,8 @@ const magHost = (() => {
       image = null;
     }
     if (!image) image = context.createImageData(width, height);
-    const from = new Uint32Array(memory, words[at(SLOT_PIXELS + readSlot)], width * height);
-    const to = new Uint32Array(image.data.buffer);
-    // 0x00RRGGBB words to the canvas's R, G, B, A bytes.
-    for (let i = 0; i < to.length; i++) {
-      const p = from[i];
-      to[i] = 0xff000000 | ((p & 0xff) << 16) | (p & 0xff00) | ((p >>> 16) & 0xff);
-    }
+    // The slot holds the canvas's R, G, B, A bytes already.
+    image.data.set(new Uint8Array(memory, words[at(SLOT_PIXELS + readSlot)], width * height * 4));
     context.putImageData(image, 0, 0);
     Atomics.store(words, at(SHOWN), words[at(SLOT_SEQ + readSlot)]);
   }

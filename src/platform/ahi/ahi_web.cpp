@@ -64,7 +64,9 @@ void feed() {
             target = static_cast<std::int32_t>(clock_frames + (now - clock_origin) * rate / 1000000000ull) + kAhead;
         }
         if (written - target >= 0) {
-            emscripten_futex_wait(&g_ring.read, static_cast<std::uint32_t>(read), 2.0);
+            // The worklet wakes us when the ring is half empty; the time-out
+            // keeps our own clock going when nothing plays.
+            emscripten_futex_wait(&g_ring.read, static_cast<std::uint32_t>(read), 20.0);
             continue;
         }
         AhiMixerMix(chunk, kChunk);

@@ -8,7 +8,6 @@
 #include <emscripten.h>
 #include <emscripten/threading.h>
 
-#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -60,7 +59,15 @@ void present(const BitMap* bitmap) {
     const std::size_t count = static_cast<std::size_t>(bitmap->width) * bitmap->height;
     std::vector<std::uint32_t>& pixels = g_slots[slot];
     pixels.resize(count);
-    std::memcpy(pixels.data(), bitmap->pixels, count * 4);
+    // The canvas takes R, G, B, A bytes: 0xAABBGGRR words here. The page
+    // then copies the slot as it is, off our thread's clock but on the
+    // browser's busiest thread, where a loop per pixel would cost most.
+    const std::uint32_t* from = bitmap->pixels;
+    std::uint32_t* to = pixels.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t p = from[i];
+        to[i] = 0xFF000000u | (p & 0x0000FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    }
     const std::int32_t sequence = web_load(g_web_page.presented) + 1;
     g_web_page.slot_width[slot] = bitmap->width;
     g_web_page.slot_height[slot] = bitmap->height;

@@ -57,7 +57,7 @@ struct WebPage {
     std::int32_t slot_seq[kWebSlots];     // 14..16: sequence number of each slot's picture
     std::int32_t slot_width[kWebSlots];   // 17..19
     std::int32_t slot_height[kWebSlots];  // 20..22
-    std::int32_t slot_pixels[kWebSlots];  // 23..25: address of each slot's pixels (0x00RRGGBB)
+    std::int32_t slot_pixels[kWebSlots];  // 23..25: address of each slot's pixels (R, G, B, A bytes)
     std::int32_t event_ring_address;      // 26
     std::int32_t work_ring_address;       // 27: the last kWebWorkRing work times, by work_count
     WebEvent events[kWebEventRing];
