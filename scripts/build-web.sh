@@ -9,11 +9,14 @@ cd "$(dirname "$0")/.."
 
 # Debian's emscripten and the module its optimiser needs; Chromium for the
 # browser test; npm for libopenmpt's WebAssembly build and the test's driver.
-packages=(emscripten node-acorn nodejs npm chromium python3)
+packages=(emscripten node-acorn chromium python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# Node.js and npm may come from elsewhere than Debian's packages of those names.
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
   as_root=()
   [ "$(id -u)" -ne 0 ] && as_root=(sudo)
