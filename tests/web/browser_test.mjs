@@ -7,7 +7,8 @@
 // for pixel. Then it checks that the music is heard (the audio worklet's
 // level over two seconds), times the frames of the same page turns as the
 // native run and checks that the page keeps its animation frame rate
-// meanwhile. Screenshots of both are left in the shots folder.
+// meanwhile. Screenshots of both, and of both side by side (native on the
+// left), are left in the shots folder.
 //
 //   node browser_test.mjs --web BUILD_WEB --reference REFERENCE_FRAMES
 //                         --program NATIVE_BUILD --shots FOLDER
@@ -90,11 +91,12 @@ async function main() {
   for (let run = 0; run < 3; run++) {
     const ref = spawnSync(args.reference, [args.program, refDir, String(EFFECT)], { encoding: 'utf8', timeout: 120000 });
     if (ref.status !== 0) fail(`the native reference run failed (${ref.status}): ${ref.stdout} ${ref.stderr}`);
-    const m = ref.stdout.match(/^frame_us (\d+) (\d+)$/m);
-    nativeTimes.push(Number(m[1]));
-    nativeFrames = Number(m[2]);
+    const m = ref.stdout.match(/^frame_us (\d+) (\d+) (\d+)$/m);
+    nativeTimes.push({ median: Number(m[1]), quartile: Number(m[2]) });
+    nativeFrames = Number(m[3]);
   }
-  const nativeFrameUs = nativeTimes.slice().sort((a, b) => a - b)[1];
+  const middle = (key) => nativeTimes.map((t) => t[key]).sort((a, b) => a - b)[1];
+  const nativeFrameUs = middle('median'), nativeQuartileUs = middle('quartile');
   let second = 1700000000;
   for (;; second++) {
     const seed = (6364136223846793005n * BigInt(second - 1) + 1n) & ((1n << 64n) - 1n);
@@ -207,11 +209,19 @@ async function main() {
           img.data[j + 2] = raw.charCodeAt(i + 2); img.data[j + 3] = 255;
         }
         c.getContext('2d').putImageData(img, 0, 0);
-        window.__native = window.__native || {};
-        window.__native[name] = c.toDataURL('image/png');
+        // Native on the left, the page's canvas (still at rest) on the right.
+        const both = document.createElement('canvas');
+        both.width = 1290; both.height = 480;
+        const g = both.getContext('2d');
+        g.fillStyle = '#fff';
+        g.fillRect(0, 0, 1290, 480);
+        g.drawImage(c, 0, 0);
+        g.drawImage(document.getElementById('screen'), 650, 0);
+        window.__native = { native: c.toDataURL('image/png'), both: both.toDataURL('image/png') };
       }, native.toString('base64'), step.name);
-      const png = await page.evaluate((name) => window.__native[name], step.name);
-      fs.writeFileSync(path.join(shots, `native-${step.name}.png`), Buffer.from(png.split(',')[1], 'base64'));
+      const png = await page.evaluate(() => window.__native);
+      fs.writeFileSync(path.join(shots, `native-${step.name}.png`), Buffer.from(png.native.split(',')[1], 'base64'));
+      fs.writeFileSync(path.join(shots, `side-by-side-${step.name}.png`), Buffer.from(png.both.split(',')[1], 'base64'));
       const changed = previous ? !picture.equals(previous) : true;
       const nativeChanged = previousNative ? !native.equals(previousNative) : true;
       console.log(`${step.name}: ${differing} of ${native.length} bytes differ from the native frame; ` +
@@ -242,18 +252,21 @@ async function main() {
       requestAnimationFrame(tick); });
     for (let i = 0; i < scrollKeys; i++) await pictureAtRest(await give(2, () => page.keyboard.press(KEYS[scrollKey])));
     const intervals = await page.evaluate(() => { window.__stop = true; return window.__intervals; });
-    // Medians, here as in the native run: a frame whose worker lost its core
-    // on the shared machine says nothing about the frame's cost.
+    // Medians (and lower quartiles), here as in the native run: a frame
+    // whose thread lost its core on the shared machine says nothing about
+    // the frame's cost.
     const work = (await page.evaluate((n) => magHost.workSince(n), start.workCount)).sort((a, b) => a - b);
     const count = work.length;
     const webFrameUs = count ? work[Math.floor(count / 2)] : 0;
+    const webQuartileUs = count ? work[Math.floor(count / 4)] : 0;
     const sorted = intervals.slice().sort((a, b) => a - b);
     const median = sorted[Math.floor(sorted.length / 2)] || 0;
     const late = intervals.filter((t) => t > median * 1.5).length;
-    console.log(`native runs: ${nativeTimes.join(' ')} us`);
-    console.log(`reading-view frame: browser ${(webFrameUs / 1000).toFixed(3)} ms over ${count} frames (medians), ` +
+    console.log(`native runs (median/lower quartile): ${nativeTimes.map((t) => `${t.median}/${t.quartile}`).join(' ')} us`);
+    console.log(`reading-view frame, median: browser ${(webFrameUs / 1000).toFixed(3)} ms over ${count} frames, ` +
                 `native ${(nativeFrameUs / 1000).toFixed(3)} ms over ${nativeFrames} frames, ` +
-                `ratio ${(webFrameUs / Math.max(1, nativeFrameUs)).toFixed(2)}`);
+                `ratio ${(webFrameUs / Math.max(1, nativeFrameUs)).toFixed(2)}; lower quartiles ` +
+                `${(webQuartileUs / 1000).toFixed(3)} and ${(nativeQuartileUs / 1000).toFixed(3)} ms`);
     console.log(`animation frames while turning pages: ${intervals.length}, median ${median.toFixed(2)} ms, ` +
                 `${late} later than 1.5 times the median`);
     if (count < 10) fail('too few page-turn frames were timed in the browser');

@@ -14,8 +14,8 @@
 // under the picture. EFFECT (1 to 4, default 1) makes every pick the same:
 // the run's clock is set to a second that makes the pick EFFECT.
 //
-// Prints one line per picture written and one line "frame_us MEDIAN COUNT"
-// for the page turns.
+// Prints one line per picture written and one line
+// "frame_us MEDIAN LOWER_QUARTILE COUNT" for the page turns.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -167,10 +167,13 @@ int main(int argc, char** argv) {
     } catch (const DosExit& exit) {
         status = exit.status;
     }
-    // The median: the machine may be shared, and a frame that lost its core
-    // for a while says nothing about the frame's cost.
+    // The median and the lower quartile: the machine may be shared, and a
+    // frame that lost its core for a while says nothing about its cost.
     std::sort(g_work_us.begin(), g_work_us.end());
-    std::printf("frame_us %lld %zu\n", g_work_us.empty() ? 0 : g_work_us[g_work_us.size() / 2], g_work_us.size());
+    const auto at = [](std::size_t share_of_4) {
+        return g_work_us.empty() ? 0 : g_work_us[g_work_us.size() * share_of_4 / 4];
+    };
+    std::printf("frame_us %lld %lld %zu\n", at(2), at(1), g_work_us.size());
     if (g_step != webscript::steps().size()) {
         std::fprintf(stderr, "the reader stopped after %zu of %zu steps\n", g_step, webscript::steps().size());
         for (const std::string& line : ConsoleLines()) std::fprintf(stderr, "  %s\n", line.c_str());
