@@ -25,6 +25,9 @@ set(PLATFORM_WEB ${PLATFORM_ALL})
 list(FILTER PLATFORM_WEB INCLUDE REGEX "_web\\.cpp$")
 set(PLATFORM_COMMON ${PLATFORM_ALL})
 list(FILTER PLATFORM_COMMON EXCLUDE REGEX "_(sdl|null|web)\\.cpp$")
+# Screenshots are the desktop reader's (PNG files through libpng); the page
+# has its own.
+list(FILTER PLATFORM_COMMON EXCLUDE REGEX "graphics/screenshot\\.cpp$")
 
 add_library(mag_platform_common STATIC ${PLATFORM_COMMON})
 mag_target_defaults(mag_platform_common)

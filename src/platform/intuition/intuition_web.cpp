@@ -204,6 +204,10 @@ struct HookInstaller {
 void PumpHostEvents() { pump(); }
 
 int HostRefreshRate() { return g_started ? web_load(g_web_page.refresh_hz) : 0; }
+double HostRefreshRateExact() { return HostRefreshRate(); }
+
+// The page always has its canvas.
+const char* NoDisplayReason() { return nullptr; }
 
 // The page has no desktop of its own: a fixed size keeps centred windows
 // inside it, and nothing else depends on it.
