@@ -9,8 +9,10 @@
 #include "reader/bar.h"
 #include "reader/intro.h"
 #include "text/font.h"
+#include "platform/ahi/ahi.h"
 #include "platform/dos/dos.h"
 #include "platform/exec/exec.h"
+#include "platform/intuition/intuition.h"
 #include "screens/logo.h"
 #include "screens/navigation.h"
 #include "startup/options.h"
@@ -27,6 +29,7 @@ Library* PtPlayBase = nullptr;
 namespace {
 
 bool music_enabled() { return ahi || ahi_music_only; }
+bool sound_enabled() { return ahi || ahi_music_only || ahi_fx_only; }
 
 // Stage 3: the module library.
 int open_module_library() {
@@ -63,6 +66,9 @@ int start_up() {
     check_options();
     if (!window_mode && !fullscreen_mode) return 0;  // the options window failed
     alp_val = 0.99f;
+    // The audio output, once, here on the main task: the player and effect
+    // processes only use it. Without one they say so and stay silent.
+    if (sound_enabled()) AhiOpenOutput();
     if (music_enabled() && !open_module_library()) return 0;
     if (!cut_all_pictures()) return 0;
     load_all_sounds();
@@ -84,7 +90,9 @@ int start_up() {
 int mag_main() {
     if (start_up()) interaction_loop();
     shut_down();
-    return 0;
+    // Without a display the reader did nothing a user could see: a script
+    // that started it must be able to tell.
+    return NoDisplayReason() ? 1 : 0;
 }
 
 }  // namespace mag

@@ -6,6 +6,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/gadtools/gadtools.h"
+#include "platform/intuition/intuition.h"
 #include "platform/w3d/w3d.h"
 #include "startup/command_line.h"
 #include "startup/options_window.h"
@@ -104,7 +105,14 @@ void apply_command_line_choices() {
 // The window part; returns with the window and screen still to release.
 void run_window() {
     switch (SetupScreen()) {
-        case 1: PutStr("can't do LockPubScreen"); return;
+        case 1:
+            // No display at all says so, with the host's reason, in place of
+            // the lock's own line: nothing of the reader could be seen.
+            if (const char* reason = NoDisplayReason())
+                Printf("No display could be opened: %s\n", reason);
+            else
+                PutStr("can't do LockPubScreen");
+            return;
         case 2: PutStr("can't do GetVisualInfo"); return;
         default: break;
     }

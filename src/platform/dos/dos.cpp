@@ -1,8 +1,11 @@
 // DOS services shared by both builds: console output, PROGDIR paths, Delay.
 #include "platform/dos/dos.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdarg>
 #include <cstring>
@@ -127,7 +130,39 @@ std::string HostPath(const char* path) {
     return path;
 }
 
-std::FILE* OpenFile(const char* path, const char* mode) { return std::fopen(HostPath(path).c_str(), mode); }
+namespace {
+
+bool regular(const struct stat& info) { return S_ISREG(info.st_mode); }
+
+// Reading opens only regular files. A FIFO, a device or a folder named where
+// a file is expected would block in open or read, or read as something else;
+// it is answered as a missing file. The type is looked at before opening
+// (opening some devices does something), and again on what was opened.
+std::FILE* open_for_reading(const std::string& path, const char* mode) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || !regular(info)) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    if (fstat(fd, &info) != 0 || !regular(info) || fcntl(fd, F_SETFL, 0) != 0) {
+        close(fd);
+        errno = ENOENT;
+        return nullptr;
+    }
+    std::FILE* file = fdopen(fd, mode);
+    if (!file) close(fd);
+    return file;
+}
+
+}  // namespace
+
+std::FILE* OpenFile(const char* path, const char* mode) {
+    const std::string host = HostPath(path);
+    if (mode[0] == 'r' && !std::strchr(mode, '+')) return open_for_reading(host, mode);
+    return std::fopen(host.c_str(), mode);
+}
 
 void SetProgDir(const std::string& folder) { progdir() = folder; }
 const std::string& ProgDir() { return progdir(); }

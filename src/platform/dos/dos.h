@@ -38,7 +38,8 @@ struct DosExit {
 // folder, any other "PROGDIR:" the program's folder; other paths are
 // returned unchanged.
 std::string HostPath(const char* path);
-// fopen on HostPath(path).
+// fopen on HostPath(path). For reading, only a regular file opens: a FIFO,
+// a device or a folder gives null, as a missing file does, and never blocks.
 std::FILE* OpenFile(const char* path, const char* mode);
 // Sets the folder that "PROGDIR:" names (default: the executable's folder).
 void SetProgDir(const std::string& folder);

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -71,15 +72,57 @@ struct SignalInstaller {
     }
 } g_signal_installer;
 
+// SDL's drivers that show nothing. SDL falls back to them when no display
+// answers; a reader in one would wait for a user who cannot see it.
+bool shows_nothing(const char* driver) {
+    return !driver || SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0 ||
+           SDL_strcmp(driver, "evdev") == 0;  // the dummy display with console input
+}
+
+// The drivers SDL may try, in its order, without those that show nothing,
+// nor Wayland where it cannot find a compositor (its library would complain
+// on the error output).
+std::string real_drivers() {
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const bool wayland_possible = (runtime && *runtime) || (wayland && wayland[0] == '/');
+    std::string list;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* driver = SDL_GetVideoDriver(i);
+        if (shows_nothing(driver) || (!wayland_possible && SDL_strcmp(driver, "wayland") == 0)) continue;
+        if (!list.empty()) list += ',';
+        list += driver;
+    }
+    return list;
+}
+
+std::string g_no_display;  // why no display could be opened
+
+void refuse_display(const std::string& why) {
+    const char* display = SDL_getenv("DISPLAY");
+    g_no_display = why;
+    g_no_display += display && *display ? std::string(" (DISPLAY is ") + display + ")" : " (DISPLAY is not set)";
+    g_sdl_failed = true;
+}
+
 bool ensure_sdl() {
     if (g_sdl_ready) return true;
     if (g_sdl_failed) return false;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A driver the user names in SDL_VIDEODRIVER still wins over this list.
+    const std::string drivers = real_drivers();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");  // SDL_RENDER_VSYNC=0 in the environment still wins
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        g_sdl_failed = true;
+        refuse_display(SDL_GetError());
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (shows_nothing(driver)) {
+        refuse_display(std::string("SDL's \"") + (driver ? driver : "") + "\" video driver shows nothing");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     g_main_thread = std::this_thread::get_id();
@@ -364,6 +407,7 @@ void PumpHostEvents() {
     pump();
 }
 
+const char* NoDisplayReason() { return g_no_display.empty() ? nullptr : g_no_display.c_str(); }
 double HostRefreshRateExact() {
     if (g_exact_rate >= 0) return g_exact_rate;
     if (!g_sdl_ready) return 0;
