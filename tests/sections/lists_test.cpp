@@ -75,7 +75,7 @@ TEST_F(ListsTest, SlideInEndsTwiceAtRestAndSlideOutStartsThere) {
     HeadlessKeepFrames(false);
 }
 
-TEST_F(ListsTest, TheHighlightBarIsSqueezedNotCroppedAndStaysCentred) {
+TEST_F(ListsTest, TheSqueezedBarCoversOnlyItsNarrowedRectangle) {
     solid::Textures textures;
     textures.replace(context, &stext_tex, 256, 256, solid::kWhite | 0x8000, true);
     W3D_SetScissor(context, &SwiDisp);
