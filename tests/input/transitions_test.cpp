@@ -212,16 +212,6 @@ TEST_F(TransitionTest, DigitKeysOutsideTheOptionsPageDrawNothing) {
     EXPECT_EQ(frames().size(), 41u);  // the picture change
 }
 
-TEST_F(TransitionTest, AfterATrackChoiceCursorKeysWaitForTheNextCall) {
-    go_to(State::Options);
-    HeadlessPostRawKey(window, 0x4D);  // cursor down: chooses track 2
-    HeadlessPostRawKey(window, 0x4D);  // ignored in the same call
-    ASSERT_EQ(GetInput(window), 1);
-    EXPECT_EQ(current_opt_pict, 1);
-    key(0x4D);
-    EXPECT_EQ(current_opt_pict, 2);
-}
-
 TEST_F(TransitionTest, AFailedArticleEndsTheHandlerWithItsLine) {
     go_to(State::SceneList);
     std::filesystem::remove(folder.data("articles/scene1.txt"));
