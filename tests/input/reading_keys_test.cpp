@@ -177,6 +177,23 @@ TEST_F(MusicTest, EachSwitchStopsTheOldModuleAndStartsItsTrack) {
     EXPECT_EQ(RunningProcessCount(), 1);
 }
 
+// Moving between sections leaves the music alone; the exit stops it.
+TEST_F(MusicTest, OnlyTheExitStopsTheMusic) {
+    const APTR playing_module = modbuf;
+    for (UWORD menu_key : {0x21, 0x33, 0x18, 0x17}) {
+        SCOPED_TRACE(menu_key);
+        ASSERT_EQ(key(menu_key), 1);
+        EXPECT_EQ(modbuf, playing_module);
+        EXPECT_EQ(playing(), "track 1");
+        EXPECT_EQ(RunningProcessCount(), 1);
+    }
+    ASSERT_EQ(key(0x10), 1);
+    EXPECT_EQ(esc, 1);
+    EXPECT_EQ(playing(), "");
+    EXPECT_EQ(RunningProcessCount(), 0);
+    esc = 0;
+}
+
 TEST_F(MusicTest, ABrokenTrackEndsTheReaderAndKeepsTheOptionsRectangle) {
     go_to(State::Options);
     write_file("music/04-clear_mind_by_Orvel.mod", "not a module at all");
