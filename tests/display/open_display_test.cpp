@@ -9,8 +9,10 @@
 #include "display/display.h"
 #include "display/present.h"
 #include "platform/dos/dos.h"
+#include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_headless.h"
 #include "platform/intuition/intuition_headless.h"
+#include "platform/timer/timer.h"
 #include "platform/w3d/w3d_testing.h"
 #include "startup/settings.h"
 
@@ -181,6 +183,27 @@ TEST_F(DisplayTest, PresentersLeaveTheirRectangleAndTheRightTarget) {
         }
         release_display();
         expect_released();
+    }
+}
+
+// The frame wait of the headless build moves the virtual clock by whole
+// frames of the desktop's rate, the remainder carried so that N waits take
+// exactly N / rate seconds.
+TEST_F(DisplayTest, FrameWaitsTakeTheirRatesTime) {
+    struct Case {
+        int rate;  // 0: none reported, 60 Hz
+        int frames;
+        std::uint64_t ns;
+    };
+    for (const Case c : {Case{0, 60, 1000000000u}, Case{50, 25, 500000000u}, Case{75, 3, 40000000u},
+                         Case{75, 300, 4000000000u}, Case{144, 144, 1000000000u}, Case{144, 1, 6944444u}}) {
+        SCOPED_TRACE("rate " + std::to_string(c.rate) + ", " + std::to_string(c.frames) + " frames");
+        HeadlessSetDesktop(1920, 1080, c.rate);
+        const std::uint64_t start = TimerNowNs();
+        const std::uint64_t frames_before = FrameCounter();
+        for (int i = 0; i < c.frames; ++i) WaitTOF();
+        EXPECT_NEAR(static_cast<double>(TimerNowNs() - start), static_cast<double>(c.ns), 1.0);
+        EXPECT_EQ(FrameCounter() - frames_before, static_cast<std::uint64_t>(c.frames));
     }
 }
 
