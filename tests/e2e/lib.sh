@@ -42,9 +42,10 @@ e2e_start_x() {
   e2e_fail "no X display could be started"
 }
 
-# Starts the reader (path to the executable) with the dummy audio driver.
+# Starts the reader (path to the executable, then its options) with the
+# dummy audio driver.
 e2e_start_mag() {
-  SDL_AUDIODRIVER=dummy "$1" >"$E2E_OUT" 2>&1 &
+  SDL_AUDIODRIVER=dummy "$@" >"$E2E_OUT" 2>&1 &
   E2E_MAGPID=$!
 }
 
