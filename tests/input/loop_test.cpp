@@ -89,10 +89,10 @@ TEST_F(LoopTest, OnceTheExitHasRunTheRestOfThePulseDrawsNothing) {
     });
     ASSERT_EQ(run(100), 1);
     // 21 pulse frames, the exit's roll, item, slide-out (82) and fade-out,
-    // and not one frame more: the pulse runs on undrawn, the iteration ends
-    // with its wait (a tick), and the loop ends.
+    // and not one frame more: the pulse ends there and the loop ends without
+    // waiting again.
     EXPECT_EQ(frames().size(), 21u + 8u + 1u + 82u + 49u);
-    EXPECT_EQ(idle, 1);
+    EXPECT_EQ(idle, 0);
 }
 
 TEST_F(LoopTest, TheOptionsPagePulseStopsAtAKey) {
@@ -145,11 +145,11 @@ TEST_F(LoopTest, AFailedTrackOnTheOptionsPageEndsThePulseUndrawn) {
     ahi_music_only = 0;
     EXPECT_EQ(esc, 1);
     EXPECT_EQ(current_opt_pict, 2);
-    // The first pulse stopped at once (the O key), the second ran 5 frames
-    // and the 41 of the picture change; nothing after the failure but the
-    // iteration's wait.
+    // The first pulse stopped at once (the O key); after a tick the second
+    // ran 5 frames and the 41 of the picture change; nothing after the
+    // failure, and no further wait.
     EXPECT_EQ(frames().size(), 5u + 41u);
-    EXPECT_EQ(idle, 2);
+    EXPECT_EQ(idle, 1);
 }
 
 TEST_F(LoopTest, AHeldCursorKeyScrollsOneStepPerWakeUpUntilReleased) {
