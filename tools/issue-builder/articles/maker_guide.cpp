@@ -8,7 +8,6 @@
 #include <functional>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "articles/article_format.h"
@@ -112,22 +111,61 @@ std::string report_block(const fs::path&, const fs::path& data_dir) {
     return out + "```\n";
 }
 
+// A picture tag alone on its line of an article source: {full|left|right NAME LINES}.
+struct PictureTag {
+    std::string kind, name, lines;
+};
+
+bool all_of(const std::string& text, bool (*ok)(char)) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!ok(c)) return false;
+    return true;
+}
+
+bool parse_picture_tag(const std::string& line, PictureTag& tag) {
+    if (line.size() < 2 || line.front() != '{' || line.back() != '}') return false;
+    std::istringstream words(line.substr(1, line.size() - 2));
+    std::string extra;
+    if (!(words >> tag.kind >> tag.name >> tag.lines) || (words >> extra)) return false;
+    if (tag.kind != "full" && tag.kind != "left" && tag.kind != "right") return false;
+    const auto name_char = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    return all_of(tag.name, name_char) && all_of(tag.lines, digit);
+}
+
+// Finds the next "<!-- begin NAME -->" line; `body` is where its block starts.
+bool find_block_start(const std::string& text, std::string& name, std::size_t& body) {
+    static const std::string open = "<!-- begin ", close = " -->\n";
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+        const std::size_t name_at = at + open.size();
+        const std::size_t stop = text.find(close, name_at);
+        if (stop == std::string::npos) return false;
+        const std::string candidate = text.substr(name_at, stop - name_at);
+        const auto name_char = [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; };
+        if (!all_of(candidate, name_char)) continue;
+        name = candidate;
+        body = stop + close.size();
+        return true;
+    }
+    return false;
+}
+
 std::string article_pictures_block(const fs::path& source_root, const fs::path& data_dir) {
-    const std::regex tag(R"(^\{(full|left|right) ([a-z0-9_]+) ([0-9]+)\}$)");
     std::string out = "| Picture | Kind | Texels | Lines | Article |\n|---|---|---|---|---|\n";
     for (const ArticleTitle* title : issue_articles()) {
         std::istringstream source(read_text(source_root / "content" / "articles" / title->file));
         std::string line;
-        std::smatch m;
         while (std::getline(source, line)) {
-            if (!std::regex_match(line, m, tag)) continue;
-            const fs::path file = data_dir / "articles" / "pictures" / (m[2].str() + ".raw");
-            const int width = m[1] == "full" ? kFullPictureWidth : kSidePictureWidth;
+            PictureTag tag;
+            if (!parse_picture_tag(line, tag)) continue;
+            const fs::path file = data_dir / "articles" / "pictures" / (tag.name + ".raw");
+            const int width = tag.kind == "full" ? kFullPictureWidth : kSidePictureWidth;
             std::error_code error;
             const auto bytes = fs::file_size(file, error);
             if (error) throw BuildError{title->file + std::string(": no picture ") + file.string()};
-            out += format("| %s | %s | %d x %d | %s | %s |\n", m[2].str().c_str(), m[1].str().c_str(), width,
-                          static_cast<int>(bytes / 2 / static_cast<unsigned>(width)), m[3].str().c_str(),
+            out += format("| %s | %s | %d x %d | %s | %s |\n", tag.name.c_str(), tag.kind.c_str(), width,
+                          static_cast<int>(bytes / 2 / static_cast<unsigned>(width)), tag.lines.c_str(),
                           title->file);
         }
     }
@@ -315,16 +353,14 @@ int maker_guide_command(const std::vector<std::string>& args) {
 }  // namespace
 
 std::string refresh_maker_guide(const std::string& doc, const fs::path& source_root, const fs::path& data_dir) {
-    static const std::regex begin(R"(<!-- begin ([a-z-]+) -->\n)");
     std::string out;
-    std::smatch m;
     std::string rest = doc;
-    while (std::regex_search(rest, m, begin)) {
-        const std::string name = m[1];
+    std::string name;
+    std::size_t body = 0;
+    while (find_block_start(rest, name, body)) {
         const auto block = blocks().find(name);
         if (block == blocks().end()) throw BuildError{std::string(kMakerGuidePath) + ": no generated block " + name};
         const std::string end = "<!-- end " + name + " -->";
-        const std::size_t body = static_cast<std::size_t>(m.position(0) + m.length(0));
         const std::size_t stop = rest.find(end, body);
         if (stop == std::string::npos) throw BuildError{std::string(kMakerGuidePath) + ": block " + name + " has no end"};
         out += rest.substr(0, body) + block->second(source_root, data_dir) + end;
