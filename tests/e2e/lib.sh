@@ -23,6 +23,7 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$E2E_TMP/lsan.s
 # log and a screenshot of the display, then ends the test.
 e2e_fail() {
   echo "FAIL: $*" >&2
+  if [ -n "${E2E_NOTE:-}" ]; then echo "$E2E_NOTE" >&2; fi
   if [ -f "$E2E_OUT" ]; then echo "--- reader output:" >&2; cat "$E2E_OUT" >&2; fi
   if [ -f "$E2E_TMP/xvfb.log" ]; then echo "--- Xvfb log:" >&2; cat "$E2E_TMP/xvfb.log" >&2; fi
   if [ -n "$E2E_XPID" ] && kill -0 "$E2E_XPID" 2>/dev/null; then
@@ -80,10 +81,12 @@ e2e_start_mag() {
   E2E_MAGPID=$!
 }
 
-# Waits until a visible window of that title exists and sets E2E_WID to it.
+# Waits until a visible window of that title exists, sets E2E_WID to it and
+# prints it.
 E2E_WID=""
 e2e_wait_window() {
   e2e_until "window \"$1\"" e2e_find_window "$1"
+  echo "$E2E_WID"
 }
 e2e_find_window() {
   E2E_WID=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
@@ -234,7 +237,7 @@ e2e_expect_clean_exit() {
 # until the reader says it loads (the host may make the window anew right
 # after opening it, and a key sent meanwhile is lost).
 e2e_start_from_options() {
-  e2e_wait_window "Talmora #2 options window"
+  e2e_wait_window "Talmora #2 options window" >/dev/null
   E2E_RETURN_POLLS=0
   e2e_until "start from the options window" e2e_press_return_until_loading
 }
@@ -249,7 +252,7 @@ e2e_press_return_until_loading() {
 # After the options window: the reader's window, focused, with its geometry,
 # and the logo skipped (a lost Space only makes the logo play to its end).
 e2e_reader_window() {
-  e2e_wait_window "Talmora #2"
+  e2e_wait_window "Talmora #2" >/dev/null
   E2E_READER=$E2E_WID
   xdotool windowfocus --sync "$E2E_READER" 2>/dev/null || true
   e2e_geometry "$E2E_READER"
