@@ -276,7 +276,7 @@ e2e_title_shown() {
 # count; prints their indices.
 e2e_lit_rows() {
   /usr/bin/convert "xwd:$E2E_TMP/grab.xwd" -crop "$(e2e_rect "$1" "$2" 150 $((20 * $3)))" +repage \
-    -scale "1x$3!" txt:- | awk -F'[(),]' 'NR > 1 && $4 - $3 > 15 { printf "%s%d", n++ ? " " : "", NR - 2 } END { print "" }'
+    -scale "1x$3!" txt:- | awk -F'[(),]' 'NR > 1 && $4 - $3 > 22 { printf "%s%d", n++ ? " " : "", NR - 2 } END { print "" }'
 }
 
 # Top row of the scroll bar (orange) in the bar's track, or nothing.

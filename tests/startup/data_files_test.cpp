@@ -16,7 +16,6 @@
 #include <fstream>
 #include <mutex>
 #include <random>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,7 +50,9 @@ std::string read_file(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Every file of the built folder, four times.
+bool starts(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// Every file of the built folder, four times (modules five).
 std::vector<Case> all_cases() {
     std::vector<std::string> files;
     if (fs::is_directory(kBuilt))
@@ -62,7 +63,7 @@ std::vector<Case> all_cases() {
     for (const std::string& file : files) {
         for (Damage damage : {Damage::missing, Damage::empty, Damage::half, Damage::random})
             cases.push_back({file, damage});
-        if (file.rfind("music/", 0) == 0) cases.push_back({file, Damage::tagged});
+        if (starts(file, "music/")) cases.push_back({file, Damage::tagged});
     }
     return cases;
 }
@@ -86,17 +87,21 @@ std::string article_showing(const std::string& picture) {
     return "";
 }
 
+// The number in a name such as "scene11.txt" or "music/04-clear_mind.mod".
+int number_in(const std::string& text) {
+    const auto first = text.find_first_of("0123456789");
+    return first == std::string::npos ? 0 : std::atoi(text.c_str() + first);
+}
+
 Route route_of(const std::string& file) {
-    std::smatch m;
-    static const std::regex article(R"(articles/(scene|coding)(\d+)\.txt)");
-    static const std::regex picture(R"(articles/pictures/(.*))");
-    static const std::regex track(R"(music/(\d\d)-.*)");
-    if (std::regex_match(file, m, article)) return {m[1] == "scene" ? 'S' : 'C', std::stoi(m[2])};
-    if (std::regex_match(file, m, picture)) {
-        const std::string shown_in = article_showing(m[1]);
+    const std::string name = fs::path(file).filename().string();
+    if (starts(file, "articles/pictures/")) {
+        const std::string shown_in = article_showing(name);
         return shown_in.empty() || shown_in == "intro.txt" ? Route{} : route_of("articles/" + shown_in);
     }
-    if (std::regex_match(file, m, track) && std::stoi(m[1]) > 1) return {'M', std::stoi(m[1])};
+    if (starts(file, "articles/scene")) return {'S', number_in(name)};
+    if (starts(file, "articles/coding")) return {'C', number_in(name)};
+    if (starts(file, "music/") && number_in(name) > 1) return {'M', number_in(name)};
     return {};
 }
 
@@ -135,22 +140,22 @@ std::vector<std::string> missing_tail(const std::string& file) {
         return {text ? said : "load graphics data......" + said, c.stage, "Closing down..."};
     }
     if (file == "background.rgb") return {"can't open file"};
-    if (file.rfind("sounds/", 0) == 0) return {"load sounds over ahi...can't open sound file"};
+    if (starts(file, "sounds/")) return {"load sounds over ahi...can't open sound file"};
     if (file == "full_picts/bar.raw")
         return {"can't open file bar.raw", "cat't construct a progress bar data", "Closing down..."};
     if (file == "16bit-tex_font.raw")
         return {"can't open file " + path, "can't upload font for text to video memory", "Closing down..."};
     if (file == "articles/intro.txt") return {"can't open file " + path, "can't render text", "Closing down..."};
     const Route route = route_of(file);
-    if (file.rfind("articles/pictures/", 0) == 0) {
+    if (starts(file, "articles/pictures/")) {
         if (route.place == 0)
             return {"can't open file " + path, "can't do render text", "can't render text", "Closing down..."};
         return {"can't open file " + path, "can't do render text", "can't render text", "main input func failed",
                 "Closing down..."};
     }
-    if (file.rfind("articles/", 0) == 0)
+    if (starts(file, "articles/"))
         return {"can't open file " + path, "can't render text", "main input func failed", "Closing down..."};
-    if (file.rfind("music/", 0) == 0) return {"can't open module", kNoModule, "play_module_false!", "Closing down..."};
+    if (starts(file, "music/")) return {"can't open module", kNoModule, "play_module_false!", "Closing down..."};
     return {"(no failure known for " + file + ")"};
 }
 
@@ -167,8 +172,8 @@ struct Expected {
 };
 
 Expected expected(const Case& c) {
-    const bool module = c.file.rfind("music/", 0) == 0;
-    const bool article = c.file.rfind("articles/", 0) == 0 && fs::path(c.file).extension() == ".txt";
+    const bool module = starts(c.file, "music/");
+    const bool article = starts(c.file, "articles/") && fs::path(c.file).extension() == ".txt";
     if (c.damage == Damage::missing) return {false, false, missing_tail(c.file)};
     if (module && c.damage == Damage::half) return {true, false, {}};
     if (module && c.damage == Damage::tagged) return {false, true, {kNoModule, "play_module_false!", "Closing down..."}};
@@ -359,8 +364,9 @@ Outcome run_along(const Route& route) {
 class DataFileTest : public ::testing::TestWithParam<Case> {};
 
 bool is_failure_line(const std::string& line) {
-    static const std::regex failure("can't|cat't|failed|suck|false|wrong|Unable");
-    return std::regex_search(line, failure);
+    for (const char* word : {"can't", "cat't", "failed", "suck", "false", "wrong", "Unable"})
+        if (line.find(word) != std::string::npos) return true;
+    return false;
 }
 
 TEST_P(DataFileTest, EndsWithItsLineOrReadsOn) {
