@@ -1,6 +1,7 @@
 // Lays arbitrary bytes out as an article. Whatever the bytes, the layout must
 // read only inside the text and the font and write only inside the pairs it
-// made; afterwards nothing of the article may be left allocated or open.
+// made; afterwards nothing of the article may be left allocated or open, and
+// no texture of it may be left.
 //
 // Pictures: names in the text are opened as written. The program folder
 // (MAG_FUZZ_PROGDIR, else a fresh temporary one; fuzz/run.sh puts the built
@@ -20,6 +21,7 @@
 #include "platform/dos/dos.h"
 #include "platform/graphics/graphics.h"
 #include "platform/w3d/w3d.h"
+#include "platform/w3d/w3d_testing.h"
 #include "text/font.h"
 #include "text/layout.h"
 
@@ -64,10 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mag::text_article = static_cast<UBYTE*>(std::malloc(size > 0 ? size : 1));
     if (size > 0) std::memcpy(mag::text_article, data, size);
     mag::file_size = static_cast<LONG>(size);
+    // The font's texture lives on; every texture the article made must go.
+    const long textures_before = W3D_TestLiveTextures();
     const int laid_out = mag::render_loaded_text();
     if (laid_out == 1 && (mag::cnt_save < 1 || mag::cnt_save > mag::MAX_TEXT_PAIRS)) std::abort();
     if (mag::fp_clip_name != nullptr) std::abort();
     mag::free_article_data();
+    if (W3D_TestLiveTextures() != textures_before) std::abort();
     ClearConsoleText();
     return 0;
 }

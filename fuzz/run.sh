@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the article layout's fuzz target with clang and runs it for a
-# bounded time: fuzz/run.sh [seconds] (default 60). Exits non-zero when the
-# fuzzer finds a fault; the input that shows it is kept in
+# bounded time: fuzz/run.sh [seconds] (default 60). Each input has 10 seconds
+# (MAG_FUZZ_INPUT_SECONDS). Exits non-zero when the fuzzer finds a fault or a
+# hang; the input that shows it is kept in
 # $MAG_FUZZ_BUILD/fuzz-artifacts/.
 set -euo pipefail
 
@@ -35,6 +36,9 @@ done
 export MAG_FUZZ_PROGDIR="$progdir"
 
 mkdir -p "$build/fuzz-artifacts"
-"$build/render_text_fuzz" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=65536 \
+# An input that takes longer than its time limit is a fault like a crash: a
+# hang must fail the run, not stall it.
+"$build/render_text_fuzz" -max_total_time="$seconds" -timeout="${MAG_FUZZ_INPUT_SECONDS:-10}" \
+  -rss_limit_mb=2048 -max_len=65536 \
   -dict="$root/fuzz/render_text.dict" -artifact_prefix="$build/fuzz-artifacts/" \
   -print_final_stats=1 "$corpus"

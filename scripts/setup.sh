@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libopenmpt-dev libfreetype-dev libpng-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  libxrandr-dev dpkg-dev desktop-file-utils
   xvfb xdotool x11-apps x11-utils imagemagick
 )
 

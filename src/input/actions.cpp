@@ -296,6 +296,12 @@ int menu_exit() {
     return DONE;
 }
 
+void close_request_exit() {
+    stop_any_module();
+    scroll = 0;
+    esc = 1;
+}
+
 int back_from_article(int from_escape) {
     if (flag_article_inside == 1 && flag_intro_inside == 1) {
         if (!from_escape) return DONE;  // the right button does nothing on the introduction

@@ -13,6 +13,10 @@ int menu_scene();
 int menu_coding();
 int menu_options();
 int menu_exit();
+// A close request from the desktop or a signal: the music stops and esc is
+// set, with nothing drawn, so that the reader reaches its shutdown at once
+// whatever is on screen. The shutdown releases the article and the rest.
+void close_request_exit();
 int open_scene_article(int i);
 int open_coding_article(int i);
 int enter_scene_list();

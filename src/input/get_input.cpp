@@ -275,12 +275,10 @@ void panel_release() {
 int GetInput(Window* window) {
     pass_guard = 0;
     for (;;) {
-        // A close request from the desktop is the exit action, even when its
-        // message was dropped with queued input during an animation.
-        if (!esc && CloseRequested()) {
-            W3D_SetScissor(context, &s);
-            menu_exit();
-        }
+        // A close request from the desktop or a signal ends the reader at
+        // once, even when its message was dropped with queued input during
+        // an animation; the exit item's animation would take seconds.
+        if (!esc && CloseRequested()) close_request_exit();
         auto* message = reinterpret_cast<IntuiMessage*>(GetMsg(window->UserPort));
         if (!message) return 1;
         const ULONG cls = message->Class;

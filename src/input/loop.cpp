@@ -67,8 +67,9 @@ int pulse_phase(int frame) { return frame < PULSE_STEPS ? frame : 2 * PULSE_STEP
 bool pulse(UWORD& on_screen, void (*draw_frame)(int), bool stop_at_key) {
     for (int frame = 0; frame < 2 * PULSE_STEPS; ++frame) {
         if (!GetInput(window)) return false;
+        if (esc) return true;  // the reader is ending: nothing more to show
         if (stop_at_key && any_key) return true;
-        if (on_screen == 1 && !(stop_at_key && esc)) draw_frame(pulse_phase(frame));
+        if (on_screen == 1) draw_frame(pulse_phase(frame));
     }
     return true;
 }
@@ -84,8 +85,12 @@ int interaction_loop() {
     while (esc == 0) {
         if (only(flag_scene_inside) && !pulse(flag_scene_inside, scene_list_frame, false)) return failed();
         if (only(flag_coding_inside) && !pulse(flag_coding_inside, coding_list_frame, false)) return failed();
-        if (only(flag_options_inside) && esc == 0 && !pulse(flag_options_inside, options_frame, true))
+        if (only(flag_options_inside) && !pulse(flag_options_inside, options_frame, true))
             return failed();
+        // The exit, or a close request, seen during a pulse has set esc
+        // already; a close request's message is gone by now, and a window
+        // that is not the active one gets no ticks to wake the wait.
+        if (esc) break;
         WaitPort(window->UserPort);
         any_key = 0;
         if (!GetInput(window)) return failed();

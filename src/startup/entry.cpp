@@ -1,4 +1,4 @@
 // The program entry of mag.
-#include "startup/startup.h"
+#include "startup/command_line.h"
 
-int main() { return mag::mag_main(); }
+int main(int argc, char** argv) { return mag::mag_command(argc, argv); }

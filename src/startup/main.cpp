@@ -9,13 +9,16 @@
 #include "reader/bar.h"
 #include "reader/intro.h"
 #include "text/font.h"
+#include "platform/ahi/ahi.h"
 #include "platform/dos/dos.h"
 #include "platform/exec/exec.h"
+#include "platform/intuition/intuition.h"
 #include "screens/logo.h"
 #include "screens/navigation.h"
 #include "startup/options.h"
 #include "startup/settings.h"
 #include "startup/shutdown.h"
+#include "startup/start_article.h"
 #include "startup/startup.h"
 
 namespace mag {
@@ -26,6 +29,7 @@ Library* PtPlayBase = nullptr;
 namespace {
 
 bool music_enabled() { return ahi || ahi_music_only; }
+bool sound_enabled() { return ahi || ahi_music_only || ahi_fx_only; }
 
 // Stage 3: the module library.
 int open_module_library() {
@@ -49,6 +53,11 @@ int introduction() {
         PutStr("can't render text");
         return 0;
     }
+    if (CloseRequested()) return 1;
+    if (!open_start_article()) {
+        PutStr("can't render text");
+        return 0;
+    }
     return 1;
 }
 
@@ -57,6 +66,9 @@ int start_up() {
     check_options();
     if (!window_mode && !fullscreen_mode) return 0;  // the options window failed
     alp_val = 0.99f;
+    // The audio output, once, here on the main task: the player and effect
+    // processes only use it. Without one they say so and stay silent.
+    if (sound_enabled()) AhiOpenOutput();
     if (music_enabled() && !open_module_library()) return 0;
     if (!cut_all_pictures()) return 0;
     load_all_sounds();
@@ -78,7 +90,9 @@ int start_up() {
 int mag_main() {
     if (start_up()) interaction_loop();
     shut_down();
-    return 0;
+    // Without a display the reader did nothing a user could see: a script
+    // that started it must be able to tell.
+    return NoDisplayReason() ? 1 : 0;
 }
 
 }  // namespace mag

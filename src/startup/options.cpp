@@ -6,7 +6,9 @@
 
 #include "platform/dos/dos.h"
 #include "platform/gadtools/gadtools.h"
+#include "platform/intuition/intuition.h"
 #include "platform/w3d/w3d.h"
+#include "startup/command_line.h"
 #include "startup/options_window.h"
 #include "startup/settings.h"
 
@@ -45,8 +47,9 @@ const char* active_choice(int gadget, const char* const* choices) {
     return choices[sel];
 }
 
-void read_choices() {
-    const char* label = active_choice(GADGET_SYSTEM, system_choices);
+// Turns the three choices' labels into the settings, with the window's lines.
+void apply_choices(const char* system, const char* sound, const char* quality_label) {
+    const char* label = system;
     if (std::strstr(label, "WINDOW MODE")) {
         PutStr("system: windowed mode");
         window_mode = 1;
@@ -56,7 +59,7 @@ void read_choices() {
         fullscreen_mode = 1;
     }
 
-    label = active_choice(GADGET_SOUND, sound_choices);
+    label = sound;
     if (std::strstr(label, "AHI:MUSIC+FX")) {
         PutStr("sound: ahi(music+fx)");
         ahi = 1;
@@ -72,7 +75,7 @@ void read_choices() {
     if (std::strstr(label, "NOSOUND")) PutStr("sound: nosound");
 
     // Set whatever the sound choice, so the player always has sane values.
-    label = active_choice(GADGET_AHI_SETUP, ahi_setup_choices);
+    label = quality_label;
     for (const AudioQuality& quality : kAudioQualities) {
         if (!std::strstr(label, quality.label)) continue;
         freq = quality.freq;
@@ -85,10 +88,31 @@ void read_choices() {
     }
 }
 
+void read_choices() {
+    const char* system = active_choice(GADGET_SYSTEM, system_choices);
+    const char* sound = active_choice(GADGET_SOUND, sound_choices);
+    apply_choices(system, sound, active_choice(GADGET_AHI_SETUP, ahi_setup_choices));
+}
+
+// The choices made on the command line; those not given are the window's
+// first choices, as the window starts on them.
+void apply_command_line_choices() {
+    auto pick = [](int chosen) { return chosen < 0 ? 0 : chosen; };
+    apply_choices(system_choices[pick(command_line.display)], sound_choices[pick(command_line.sound)],
+                  ahi_setup_choices[pick(command_line.quality)]);
+}
+
 // The window part; returns with the window and screen still to release.
 void run_window() {
     switch (SetupScreen()) {
-        case 1: PutStr("can't do LockPubScreen"); return;
+        case 1:
+            // No display at all says so, with the host's reason, in place of
+            // the lock's own line: nothing of the reader could be seen.
+            if (const char* reason = NoDisplayReason())
+                Printf("No display could be opened: %s\n", reason);
+            else
+                PutStr("can't do LockPubScreen");
+            return;
         case 2: PutStr("can't do GetVisualInfo"); return;
         default: break;
     }
@@ -125,6 +149,11 @@ void check_options() {
         PutStr("Sorry, but you have OLD version of QuarkTex. Version 0.53 is minimum");
         PutStr("Please visit the QuarkTex home page and get the latest version");
         close_library_and_end();
+    }
+
+    if (choices_from_command_line()) {
+        apply_command_line_choices();
+        return;
     }
 
     run_window();

@@ -8,8 +8,8 @@ namespace mag {
 extern float alp_val;  // the full brightness every drawing call uses (0.99)
 
 // The whole program: start-up, interaction, shutdown. Returns the exit
-// status (always 0). The program entry calls it; tests call it with the
-// headless platform.
+// status: 0, or 1 when no display could be opened. The program entry calls
+// it; tests call it with the headless platform.
 int mag_main();
 
 }  // namespace mag

@@ -5,6 +5,8 @@
 #include "articles/article_format.h"
 #include "articles/convert.h"
 #include "builder.h"
+#include "articles/reader_layout.h"
+#include "pictures/font.h"
 
 namespace {
 
@@ -41,8 +43,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FullPictureTag", "{full p 3}\n{end}\n", "\xB0" + kPic + "p.raw\xB0" "3\xB0\n" + kEnd},
         Case{"LeftThenRightPicture", "{left a 2}\n{right b 2}\n{end}\n",
              "\xB6" + kPic + "a.raw\xB6" "2\xB6\n\xBE" + kPic + "b.raw\xBE" "2\xBE\n" + kEnd},
-        // "  a" is 18 pixels; two thin spaces bring it to 20, spaces come first.
-        Case{"ColumnStopPadsWithBlanks", "  a{at 20}b\n  a{at 31}b\n{end}\n", "  a~~b\n  a  ~b\n" + kEnd},
+        // "  a" is 18 pixels; a space and two thin spaces bring it to 26,
+        // spaces come first.
+        Case{"ColumnStopPadsWithBlanks", "  a{at 26}b\n\n  a{at 31}b\n{end}\n", "  a ~~b\n\n  a  ~b\n" + kEnd},
+        // "  2" ends at 18, two pixels short of the column at 20: the column
+        // moves to 24, a space after the widest digit, in both rows.
+        Case{"ColumnStopKeepsASpaceAfterTheTextInEveryRow", "  1{at 20}x\n  2{at 20}y\n{end}\n",
+             "  1 ~~x\n  2 y\n" + kEnd},
+        Case{"ABlankLineEndsTheTable", "  2{at 20}y\n\n  1{at 20}x\n{end}\n", "  2 y\n\n  1 x\n" + kEnd},
+        Case{"LaterColumnsFollowAMovedOne", "  2{at 20}y{at 40}z\n{end}\n", "  2 y ~~~~z\n" + kEnd},
         // 36 W (432) + space + i = 440 fits; one more pixel does not.
         Case{"ALineOfExactly440Fits", repeat("W", 36) + " i i\n{end}\n", repeat("W", 36) + " i\ni\n" + kEnd},
         Case{"OneMorePixelBreaks", repeat("W", 36) + " ii\n{end}\n", repeat("W", 36) + "\nii\n" + kEnd},
@@ -124,18 +133,63 @@ TEST(Reflow, FillsLinesGreedilyUpTo440) {
     }
 }
 
-TEST(Reflow, TextBesideALeftPictureWrapsAt184ThenLeavesALineEmpty) {
+// The reader still starts the line after the picture in the right half: a
+// paragraph runs on there as on one more line beside the picture.
+TEST(Reflow, TextBesideALeftPictureWrapsAt184AndRunsOnBelowIt) {
     const std::string text = repeat("word ", 60);
     const std::string out = convert_article("{left p 3}\n" + text + "\n{end}\n", "t.txt");
     const std::string body = out.substr(out.find("\xB6\n") + 2);
     const std::vector<int> widths = line_widths(body);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         EXPECT_LE(widths[i], 184) << "line " << i;
         EXPECT_GT(widths[i], 150) << "line " << i;
     }
-    // The reader still starts the line after the picture in the right half.
-    EXPECT_EQ(widths[3], 0);
     EXPECT_GT(widths[4], 400);
+}
+
+// Laid out by the reader with the issue's font, a paragraph beside a left
+// picture fills every line from the picture's first to the one below its
+// last, in the right half, and goes on at the left margin: no empty line
+// breaks the sentence.
+TEST(Reflow, TheReaderShowsTheParagraphWithoutAGap) {
+    article_test::TempFolder data("mag-convert-layout");
+    const std::vector<std::uint8_t> font = issue::make_font();
+    data.write("16bit-tex_font.raw", std::string(font.begin(), font.end()));
+    data.write("articles/pictures/p.raw", std::string(3 * 16 * 512, '\x80'));  // opaque black, not ink
+    const std::string out = convert_article("{left p 3}\n" + repeat("word ", 120) + "\n{end}\n", "t.txt");
+    std::vector<issue::articles::PairImages> pairs;
+    const auto layout = issue::articles::reader_layout(article_test::bytes(out), data.path().string(), &pairs);
+    ASSERT_TRUE(layout.ok) << layout.failure;
+    ASSERT_FALSE(pairs.empty());
+    auto ink = [&](const std::vector<std::uint8_t>& image, int line) {
+        int count = 0;
+        for (int y = line * 16; y < line * 16 + 16; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const std::size_t at = (static_cast<std::size_t>(y) * 256 + x) * 2;
+                count += (image[at] << 8 | image[at + 1]) == issue::kFontInk;
+            }
+        return count;
+    };
+    for (int line = 0; line < 4; ++line) {
+        EXPECT_EQ(ink(pairs[0].left, line), 0) << "line " << line << " runs over the picture";
+        EXPECT_GT(ink(pairs[0].right, line), 0) << "line " << line << " is empty";
+    }
+    for (int line = 4; line < 8; ++line) EXPECT_GT(ink(pairs[0].left, line), 0) << "line " << line;
+}
+
+// What starts on the line below the picture, a new paragraph or a listing
+// line, does not belong in the right half: that line stays empty and it
+// starts at the margin below.
+TEST(Reflow, WhatStartsBelowALeftPictureStartsAtTheMargin) {
+    for (const std::string start : {"new paragraph", "  listing"}) {
+        const std::string out = convert_article("{left p 2}\nbeside it\n\n" + start + "\n{end}\n", "t.txt");
+        const std::vector<int> widths = line_widths(out.substr(out.find("\xB6\n") + 2));
+        ASSERT_GE(widths.size(), 5u) << start;
+        EXPECT_GT(widths[0], 0) << start;   // "beside it"
+        EXPECT_EQ(widths[1], 0) << start;   // the blank line
+        EXPECT_EQ(widths[2], 0) << start;   // kept clear
+        EXPECT_GT(widths[3], 0) << start;   // the new start, at the margin
+    }
 }
 
 TEST(Reflow, TextBesideARightPictureStaysInTheLeftTexture) {

@@ -6,8 +6,10 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 
 #include "article_helpers.h"
+#include "articles/article_format.h"
 #include "articles/convert.h"
 #include "articles/layout_count.h"
 #include "articles/length_check.h"
@@ -60,6 +62,73 @@ TEST_P(IssueArticles, LayOutCleanlyWithinTheirBand) {
     const auto figures =
         issue::articles::length_figures(layout.cnt_save, layout.last_tex_count, *issue::articles::scroll_value_for(file));
     EXPECT_TRUE(figures.in_band()) << issue::articles::describe(file, figures);
+}
+
+// The house style of the issue: an article opens with its name (the strip
+// above it, without the section's prefix) in yellow, and every heading, a
+// coloured line of its own between empty lines, is cyan.
+TEST_P(IssueArticles, OpenWithTheirNameAndUseCyanHeadings) {
+    const std::string file = GetParam();
+    std::string name = issue::kIntro.name;
+    for (const auto& title : issue::kScene)
+        if (file == title.file) name = std::string(title.name).substr(std::string("Scene: ").size());
+    for (const auto& title : issue::kCoding)
+        if (file == title.file) name = std::string(title.name).substr(std::string("Coding: ").size());
+    std::ifstream in(fs::path(MAG_SOURCE_DIR) / "content" / "articles" / file, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_FALSE(lines.empty()) << file;
+    EXPECT_EQ(lines[0], "{yellow}" + name + "{/}") << file;
+    const std::regex heading(R"(\{([a-z]+)\}[^{}]+\{/\})");
+    std::smatch m;
+    for (std::size_t k = 1; k + 1 < lines.size(); ++k)
+        if (lines[k - 1].empty() && lines[k + 1].empty() && std::regex_match(lines[k], m, heading)) {
+            EXPECT_EQ(m[1].str(), "cyan") << file << ":" << k + 1 << ": " << lines[k];
+        }
+}
+
+std::string source_of(const std::string& file) {
+    std::ifstream in(fs::path(MAG_SOURCE_DIR) / "content" / "articles" / file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// An empty line between two lines of one paragraph reads as a paragraph
+// break in mid-sentence.
+TEST_P(IssueArticles, ParagraphsRunOnWithoutAnEmptyLine) {
+    const std::string file = GetParam();
+    std::vector<issue::articles::LineNote> notes;
+    try {
+        issue::articles::convert_article(source_of(file), file, &notes);
+    } catch (const issue::BuildError& error) {
+        FAIL() << error.message;
+    }
+    for (std::size_t i = 1; i + 1 < notes.size(); ++i) {
+        const auto &before = notes[i - 1], &line = notes[i], &after = notes[i + 1];
+        if (line.width == 0 && line.text.empty() && before.width > 0 && after.width > 0 &&
+            before.source_line == after.source_line && line.source_line == before.source_line)
+            ADD_FAILURE() << file << ":" << line.source_line << ": an empty line after \"" << before.text << "\"";
+    }
+}
+
+// In the introduction's table of tracks every digit keeps a gap before the
+// track's name ("2 Bones and Skulls", not "2Bones").
+TEST(IssueIntro, TrackTableKeepsAGapAfterEveryDigit) {
+    const std::string converted = issue::articles::convert_article(source_of(issue::kIntro.file), issue::kIntro.file);
+    int rows = 0;
+    std::size_t start = 0;
+    while (start < converted.size()) {
+        std::size_t stop = converted.find('\n', start);
+        if (stop == std::string::npos) stop = converted.size();
+        const std::string line = converted.substr(start, stop - start);
+        start = stop + 1;
+        if (line.size() < 4 || line.compare(0, 2, "  ") != 0 || line[2] < '0' || line[2] > '9') continue;
+        ++rows;
+        int gap = 0;
+        for (std::size_t i = 3; i < line.size() && (line[i] == ' ' || line[i] == '~'); ++i)
+            gap += issue::articles::glyph_width(static_cast<unsigned char>(line[i]));
+        EXPECT_GE(gap, 6) << "\"" << line << "\"";
+    }
+    EXPECT_GE(rows, 5) << "the table of tracks is gone";
 }
 
 std::vector<std::string> issue_files() {

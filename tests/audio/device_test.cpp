@@ -343,3 +343,30 @@ TEST_F(DeviceTest, NoOutputMeansNoOpening) {
 }
 
 }  // namespace
+
+namespace {
+
+// The host's output is opened once, by the thread that starts the program;
+// the processes that open the device (every effect, every player) only use
+// it, so nothing of the host's audio set-up ever runs beside the display's.
+TEST_F(DeviceTest, TheOutputIsOpenedOnceAndOnlyByTheMainTask) {
+    EXPECT_TRUE(AhiOpenOutput());
+    EXPECT_TRUE(AhiOpenOutput());
+    EXPECT_EQ(AhiHeadlessOutputOpenings(), 1);
+    EXPECT_EQ(AhiHeadlessOutputOpener(), std::this_thread::get_id());
+
+    std::atomic<int> opened{0};
+    auto open_and_close = [] {
+        Voice voice;
+        return voice.error() == 0;
+    };
+    for (int i = 0; i < 4; ++i) {
+        std::thread process([&] { opened += open_and_close() ? 1 : 0; });
+        process.join();
+    }
+    EXPECT_EQ(opened.load(), 4);
+    EXPECT_EQ(AhiHeadlessOutputOpenings(), 1) << "a process opened the host's output";
+    EXPECT_EQ(AhiHeadlessOutputOpener(), std::this_thread::get_id());
+}
+
+}  // namespace

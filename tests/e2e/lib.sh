@@ -74,10 +74,11 @@ e2e_x_ready() {
   xdpyinfo >/dev/null 2>&1
 }
 
-# Starts the reader (path to the executable) with the dummy audio driver.
+# Starts the reader (path to the executable, then its options) with the
+# dummy audio driver.
 e2e_start_mag() {
   E2E_FAIL_DIR="$(cd "$(dirname "$1")" && pwd)/e2e-failures"
-  SDL_AUDIODRIVER=dummy "$1" >"$E2E_OUT" 2>&1 &
+  SDL_AUDIODRIVER=dummy "$@" >"$E2E_OUT" 2>&1 &
   E2E_MAGPID=$!
 }
 

@@ -1,6 +1,12 @@
 // The article font against the layout's width table: every glyph inside the
-// ten copied rows and its advance, lit texels recolourable, blanks blank.
+// ten copied rows and its advance, lit texels recolourable, blanks blank, and
+// coloured text (which draws only texels whose high byte is 0xFF) showing
+// the same letters as plain text.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "pictures/font.h"
 
@@ -12,6 +18,26 @@ std::uint16_t texel(const std::vector<std::uint8_t>& font, int x, int y) {
     const std::size_t i = (static_cast<std::size_t>(y) * 256 + x) * 2;
     return static_cast<std::uint16_t>(font[i] << 8 | font[i + 1]);
 }
+
+// A glyph cell as the layout copies it: rows 4..13, the columns of its advance.
+struct Cell {
+    const std::vector<std::uint8_t>& font;
+    int byte;
+    std::uint16_t at(int x, int row) const {
+        const int n = byte - 32;
+        return texel(font, (n % 16) * 16 + x, (n / 16) * 16 + 4 + row);
+    }
+    // What plain text shows at half brightness or more.
+    bool bright(int x, int row) const {
+        const std::uint16_t t = at(x, row);
+        const int r = t >> 10 & 31, g = t >> 5 & 31, b = t & 31;
+        return (t & 0x8000) && std::max({r, g, b}) >= 16;
+    }
+    // What a colour tag draws.
+    bool coloured(int x, int row) const { return (at(x, row) >> 8) == 0xFF; }
+};
+
+bool printable(int b) { return (b >= 33 && b <= 126 && b != '~') || b >= 161; }
 
 struct Advance {
     unsigned char byte;
@@ -71,6 +97,78 @@ TEST(Font, PrintableGlyphsHaveLitInkAndBlanksStayBlank) {
     // Cell rows 14 and 15 are never read; they stay empty.
     for (int y = 224; y < 256; ++y)
         for (int x = 0; x < 256; ++x) EXPECT_EQ(texel(font, x, y), 0);
+}
+
+// Colour mode draws only texels whose high byte is 0xFF: every texel that
+// plain text shows brightly, and every column with any ink, must be among
+// them, or a coloured "k" reads as "<".
+TEST(Font, ColouredTextKeepsEveryBrightTexelAndEveryColumn) {
+    const std::vector<std::uint8_t> font = make_font();
+    for (int b = 33; b <= 255; ++b) {
+        if (!printable(b)) continue;
+        const Cell cell{font, b};
+        std::string lost;
+        for (int x = 0; x < 16; ++x) {
+            bool inked = false, coloured = false;
+            for (int row = 0; row < 10; ++row) {
+                if (cell.bright(x, row) && !cell.coloured(x, row))
+                    lost += " texel " + std::to_string(x) + "," + std::to_string(row);
+                inked |= cell.at(x, row) != 0;
+                coloured |= cell.coloured(x, row);
+            }
+            if (inked && !coloured) lost += " column " + std::to_string(x);
+        }
+        EXPECT_TRUE(lost.empty()) << "byte " << b << " '" << static_cast<char>(b) << "' loses in colour:" << lost;
+    }
+}
+
+// The ink of every glyph sits inside its advance with at least one column of
+// spacing on the right, and the blank columns on its two sides differ by at
+// most one once that spacing column is set aside: letters look evenly spaced.
+TEST(Font, InkIsCentredInItsAdvance) {
+    const std::vector<std::uint8_t> font = make_font();
+    for (int b = 33; b <= 255; ++b) {
+        if (!printable(b)) continue;
+        const Cell cell{font, b};
+        const int advance = font_advance(static_cast<unsigned char>(b));
+        int left = 99, right = -1;
+        for (int x = 0; x < 16; ++x)
+            for (int row = 0; row < 10; ++row)
+                if (cell.coloured(x, row)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        if (right < 0) continue;  // a few Latin-1 signs have no ink at this size
+        const int right_bearing = advance - 1 - right;
+        EXPECT_GE(right_bearing, 1) << "byte " << b << " '" << static_cast<char>(b) << "' touches its neighbour";
+        EXPECT_LE(std::abs(left - (right_bearing - 1)), 1)
+            << "byte " << b << " '" << static_cast<char>(b) << "' sits off centre: " << left << " blank columns left, "
+            << right_bearing << " right";
+    }
+}
+
+// Letters with a stem keep it whole in colour, from the capital height down
+// to the baseline: "k" is not "<", "B" not "8", "D" not "O".
+TEST(Font, StemsRunUnbrokenInColour) {
+    const std::vector<std::uint8_t> font = make_font();
+    int cap_top = 99, baseline = -1;
+    const Cell h{font, 'H'};
+    for (int row = 0; row < 10; ++row)
+        if (h.coloured(0, row)) {
+            cap_top = std::min(cap_top, row);
+            baseline = std::max(baseline, row);
+        }
+    ASSERT_LT(cap_top, baseline);
+    for (char c : std::string("bdhklBDEFHKLNPRbIl1[]|")) {
+        const Cell cell{font, static_cast<unsigned char>(c)};
+        bool stem = false;
+        for (int x = 0; x < 16 && !stem; ++x) {
+            bool whole = true;
+            for (int row = cap_top; row <= baseline; ++row) whole &= cell.coloured(x, row);
+            stem = whole;
+        }
+        EXPECT_TRUE(stem) << "'" << c << "' has no stem from row " << cap_top << " to " << baseline << " in colour";
+    }
 }
 
 // The ten copied rows hold ascenders and descenders: a capital reaches up to

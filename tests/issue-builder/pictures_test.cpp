@@ -3,11 +3,15 @@
 // calm text area and a build that gives the same bytes every time.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
+#include "art.h"
 #include "picture_table.h"
 #include "pictures/pictures.h"
+#include "pictures/track_art.h"
 #include "pictures_helpers.h"
+#include "titles.h"
 
 using namespace issue;
 
@@ -181,6 +185,52 @@ TEST_F(BuiltPictures, CursorHasItsTipAtTheTopLeftAndTransparentSurroundings) {
     EXPECT_EQ(cursor.at(1, 1).a, 255);
     EXPECT_EQ(cursor.at(31, 31).a, 0);
     EXPECT_EQ(cursor.at(0, 0).a, 0);
+}
+
+}  // namespace
+
+// The ten track cards: each its own scene and its own line for the listener
+// (not the brief the music was composed to), and no two alike.
+namespace {
+
+TEST(TrackCards, EachHasItsOwnTaglineAndArt) {
+    std::vector<std::vector<float>> looks;
+    for (int i = 0; i < 10; ++i) {
+        const std::string tagline = track_tagline(i);
+        EXPECT_NE(tagline, kTracks[i].mood) << "track " << i + 1;
+        EXPECT_LE(measure_text("DejaVuSans.ttf", 11, tagline), 400) << "track " << i + 1 << " tagline too wide";
+        for (int k = 0; k < i; ++k) EXPECT_NE(tagline, track_tagline(k)) << "tracks " << k + 1 << " and " << i + 1;
+        // The art alone, in 8x8-pixel blocks of brightness over the part
+        // the title leaves free.
+        Image art(425, 160, rgb(0x000000));
+        draw_track_art(art, i, 425, 160);
+        std::vector<float> blocks;
+        for (int by = 0; by < 160; by += 8)
+            for (int bx = 200; bx < 424; bx += 8) {
+                float sum = 0.0f;
+                for (int y = by; y < by + 8; ++y)
+                    for (int x = bx; x < bx + 8; ++x) {
+                        const Rgba p = art.at(x, y);
+                        sum += 0.3f * p.r + 0.59f * p.g + 0.11f * p.b;
+                    }
+                blocks.push_back(sum / 64.0f);
+            }
+        looks.push_back(blocks);
+    }
+    // Pearson correlation of the block brightness: a shared template
+    // recoloured would correlate strongly.
+    auto correlation = [](const std::vector<float>& a, const std::vector<float>& b) {
+        float ma = 0, mb = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) ma += a[i], mb += b[i];
+        ma /= a.size(), mb /= b.size();
+        float ab = 0, aa = 0, bb = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            ab += (a[i] - ma) * (b[i] - mb), aa += (a[i] - ma) * (a[i] - ma), bb += (b[i] - mb) * (b[i] - mb);
+        return ab / std::sqrt(aa * bb + 1e-6f);
+    };
+    for (int i = 0; i < 10; ++i)
+        for (int k = 0; k < i; ++k)
+            EXPECT_LT(correlation(looks[i], looks[k]), 0.8f) << "tracks " << k + 1 << " and " << i + 1 << " look alike";
 }
 
 }  // namespace

@@ -43,8 +43,10 @@ TEST_P(SoundEffect, IsAudibleSignedAndEndsWithoutAClick) {
         peak = std::max(peak, std::abs(value(b)));
         negative += value(b) < 0;
     }
-    EXPECT_GT(peak, 80) << "too quiet";
-    EXPECT_LE(peak, 127);
+    // About half of full scale: at full scale the page turn sounded louder
+    // than every track; 6 dB down it sits under the music.
+    EXPECT_GT(peak, 48) << "too quiet";
+    EXPECT_LE(peak, 64) << "louder than half of full scale";
     // Signed data swings both ways around zero; unsigned data would sit
     // above it (or all "negative" once read as signed).
     EXPECT_GT(negative, static_cast<int>(s.size()) / 5);

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <libopenmpt/libopenmpt.hpp>
 #include <map>
 #include <string>
 
 #include "composer/files.h"
+#include "composer/sfx.h"
 #include "issue-builder/titles.h"
 #include "render_helpers.h"
 
@@ -118,6 +120,35 @@ TEST(MusicFiles, TracksPlayAtSimilarLoudness) {
         softest = std::min(softest, track_levels(i).rms_db);
     }
     EXPECT_LT(loudest - softest, 6.0);
+}
+
+// The effects play at full volume into the same output as the music, an
+// 8-bit sample scaled to 16 bits, so their level in dB of full scale
+// compares directly with a track's. Even over its loudest 50 ms an effect
+// stays under the average level of the loudest track (at full scale the page
+// turn was louder than every track).
+TEST(MusicFiles, SoundEffectsSitUnderTheMusic) {
+    auto loudest_window_db = [](const std::vector<std::uint8_t>& s) {
+        const std::size_t window = composer::kEffectRate / 20;
+        double best = 0.0;
+        for (std::size_t from = 0; from + window <= s.size() || from == 0; from += window / 4) {
+            double sum = 0.0;
+            std::size_t n = 0;
+            for (std::size_t i = from; i < from + window && i < s.size(); ++i, ++n) {
+                const double v = static_cast<std::int8_t>(s[i]) / 128.0;
+                sum += v * v;
+            }
+            if (n) best = std::max(best, sum / n);
+            if (from + window >= s.size()) break;
+        }
+        return 10.0 * std::log10(best);
+    };
+    double loudest = -200.0;
+    for (int i = 0; i < kTrackCount; ++i) loudest = std::max(loudest, track_levels(i).rms_db);
+    const double flip = loudest_window_db(composer::flip_page_sound());
+    const double click = loudest_window_db(composer::click_sound());
+    EXPECT_LT(flip, loudest) << "page turn " << flip << " dB, loudest track " << loudest << " dB";
+    EXPECT_LT(click, loudest) << "click " << click << " dB, loudest track " << loudest << " dB";
 }
 
 TEST(MusicFiles, TracksDifferFromEachOther) {

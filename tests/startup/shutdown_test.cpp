@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "startup/reader_run.h"
+#include "startup/settings.h"
 
 namespace {
 
@@ -74,6 +75,31 @@ TEST(ReaderRunTest, AFullRunEndsOnACloseRequestWithStatusZero) {
     EXPECT_EQ(ConsoleLines().back(), "Closing down...") << console;
     EXPECT_EQ(W3D_TestLiveTextures(), 0);
     EXPECT_TRUE(HeadlessWindows().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Without a display the reader says so once, with the host's reason, goes
+// through its shutdown and ends with a status a script can see.
+TEST(ReaderRunTest, WithoutADisplayItSaysWhyClosesDownAndFails) {
+    Issue issue;
+    W3D_TestReset();
+    HeadlessSetNoDisplay("x11 not available (DISPLAY is not set)");
+    // Nothing chosen yet, as in a program that has just started.
+    mag::window_mode = mag::fullscreen_mode = 0;
+    mag::ahi = mag::ahi_music_only = mag::ahi_fx_only = 0;
+    const int status = run_reader();
+    HeadlessSetNoDisplay("");
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(ConsoleLines(), (std::vector<std::string>{"warp3d.library init ..ok",
+                                                        "No display could be opened: x11 not available (DISPLAY is "
+                                                        "not set)",
+                                                        "Closing down..."}))
+        << ConsoleText();
+    EXPECT_TRUE(HeadlessWindows().empty());
+    EXPECT_EQ(W3D_TestLiveContexts(), 0);
 }
 
 }  // namespace

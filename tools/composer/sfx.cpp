@@ -37,7 +37,7 @@ std::vector<std::uint8_t> click_sound() {
         w[i] = static_cast<float>(ring + body + 0.8 * noise);
     }
     fade_out(w, rate, 0.005);
-    return to_bytes(w, 0.9);
+    return to_bytes(w, 0.45);
 }
 
 std::vector<std::uint8_t> flip_page_sound() {
@@ -59,7 +59,7 @@ std::vector<std::uint8_t> flip_page_sound() {
         w[i] = static_cast<float>(o.band * swoosh * flutter + 0.35 * o.high * flap);
     }
     fade_out(w, rate, 0.02);
-    return to_bytes(w, 0.85);
+    return to_bytes(w, 0.425);
 }
 
 }  // namespace composer

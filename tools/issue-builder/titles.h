@@ -18,13 +18,13 @@ inline constexpr ArticleTitle kScene[11] = {
     {"scene2.txt", "The Demoscene in Brief", "Scene: The Demoscene in Brief"},
     {"scene3.txt", "Tracker Music", "Scene: Tracker Music"},
     {"scene4.txt", "Pixels by Hand", "Scene: Pixels by Hand"},
-    {"scene5.txt", "Parties and Competitions", "Scene: Parties and Competitions"},
+    {"scene5.txt", "Demo Parties", "Scene: Demo Parties"},
     {"scene6.txt", "Reading on a Screen", "Scene: Reading on a Screen"},
-    {"scene7.txt", "Making an Issue: the Plan", "Making an Issue: the Plan"},
-    {"scene8.txt", "Making an Issue: Markup", "Making an Issue: the Markup"},
-    {"scene9.txt", "Making an Issue: Pictures", "Making an Issue: Pictures"},
-    {"scene10.txt", "Making an Issue: Music", "Making an Issue: Music and Sounds"},
-    {"scene11.txt", "Making an Issue: Tools", "Making an Issue: the Tools"},
+    {"scene7.txt", "Watching Demos", "Scene: Watching Demos"},
+    {"scene8.txt", "Compos and Voting", "Scene: Compos and Voting"},
+    {"scene9.txt", "Sound Chips", "Scene: Sound Chips of the Home Computers"},
+    {"scene10.txt", "File Formats of the Scene", "Scene: File Formats and How to Open Them"},
+    {"scene11.txt", "Cracktros and Intros", "Scene: Cracktros and Intros"},
 };
 
 inline constexpr ArticleTitle kCoding[10] = {

@@ -12,8 +12,11 @@
 // Sample data is signed; 16-bit samples are in the host's byte order, as the
 // module renderer writes them. Frequencies are resampled to the output rate.
 //
-// OpenDevice fails when no audio output can be had (no sound card, no sound
-// server): callers print their message and go on silently.
+// The audio output is opened once, by the main task at start-up
+// (AhiOpenOutput); the processes that open the device only use it.
+// OpenDevice fails when no audio output could be had (no sound card, no
+// sound server) or none was opened: callers print their message and go on
+// silently.
 #pragma once
 
 #include "platform/exec/exec.h"
@@ -37,6 +40,12 @@ struct AHIRequest {
     LONG ahir_Position;     // 16.16 fixed point; 0 left, 0x8000 centre, 0x10000 right
     AHIRequest* ahir_Link;  // the request this one follows, or null
 };
+
+// Opens the host's audio output for the rest of the run and makes the device
+// known. The main task calls it at start-up, when sound is on, before any
+// process opens the device; the output is opened on the first call only,
+// later calls change nothing. Returns whether an output is open.
+bool AhiOpenOutput();
 
 // Makes "ahi.device" known to OpenDevice. Code that opens the device calls
 // it first; it registers once, so a device a test installed under the same

@@ -11,13 +11,20 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
-// Back to the start state: output available, clock-driven at 48000 Hz,
-// link wait 2000 ms, no recording. Requests still playing go on playing.
+// Back to the start state: output available and open (as after a start-up
+// that opened it), clock-driven at 48000 Hz, link wait 2000 ms, no
+// recording. Requests still playing go on playing.
 void AhiHeadlessReset();
-// Whether OpenDevice finds an output; false plays the missing sound card.
+// Whether an output can be had and is open; false plays the missing sound
+// card, for the opening at start-up and for every OpenDevice after it.
 void AhiHeadlessSetAvailable(bool available);
+// How many times the host's output was opened in this program, and the
+// thread that did it (a default id before the first time).
+int AhiHeadlessOutputOpenings();
+std::thread::id AhiHeadlessOutputOpener();
 // Whether moving the virtual clock mixes sound (default yes).
 void AhiHeadlessSetClockDriven(bool driven);
 // Output frames per second.

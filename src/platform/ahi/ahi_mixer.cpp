@@ -4,6 +4,7 @@
 #include "platform/ahi/ahi_mixer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -45,6 +46,8 @@ struct Mixer {
     std::uint64_t frames = 0;
     std::vector<std::int32_t> accumulator;  // used under pull_lock only
 };
+
+std::atomic<bool> g_output_open{false};
 
 // Never destroyed: a sound card's thread may still pull while the program exits.
 Mixer& mixer() {
@@ -177,7 +180,8 @@ bool remove_request(Mixer& m, AHIRequest* request) {
 
 BYTE open_device(ULONG unit, IORequest* request, ULONG) {
     if (unit != 0 || request->io_Message.mn_Length < sizeof(AHIRequest)) return IOERR_OPENFAIL;
-    if (!AhiBackendOpenOutput()) return IOERR_OPENFAIL;
+    // Processes only use the output the main task opened.
+    if (!g_output_open.load()) return IOERR_OPENFAIL;
     Mixer& m = mixer();
     std::lock_guard<std::mutex> guard(m.lock);
     request->io_Unit = reinterpret_cast<Unit*>(new Voice);
@@ -285,6 +289,15 @@ const DeviceOps kOps = {open_device, close_device, begin_io, abort_io};
 }  // namespace
 
 const DeviceOps* AhiMixerOps() { return &kOps; }
+
+bool AhiOpenOutput() {
+    AhiDeviceRegister();
+    static std::once_flag once;
+    std::call_once(once, [] { g_output_open.store(AhiBackendOpenOutput()); });
+    return g_output_open.load();
+}
+
+void AhiMixerSetOutputOpen(bool open) { g_output_open.store(open); }
 
 void AhiMixerSetOutputRate(std::uint32_t rate) {
     Mixer& m = mixer();

@@ -13,9 +13,14 @@
 // The device functions AhiDeviceRegister hands to AddDevice.
 const DeviceOps* AhiMixerOps();
 
-// Provided by the backend: called by every OpenDevice before the voice
-// exists; false when no audio output can be had (the opening then fails).
+// Provided by the backend: makes the host's audio output ready and starts
+// pulling the mixer. Called once in the run, by AhiOpenOutput on the main
+// task; false when no audio output can be had.
 bool AhiBackendOpenOutput();
+
+// Whether OpenDevice finds an output: set by AhiOpenOutput (and by the
+// headless backend's test controls).
+void AhiMixerSetOutputOpen(bool open);
 
 // The output's frames per second (48000 until a backend says otherwise).
 void AhiMixerSetOutputRate(std::uint32_t rate);

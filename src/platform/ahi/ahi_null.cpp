@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <thread>
 
 #include "platform/ahi/ahi.h"
 #include "platform/ahi/ahi_headless.h"
@@ -53,9 +54,20 @@ void on_clock(std::uint64_t now) {
     mix_locked(static_cast<std::size_t>(frames));
 }
 
+std::atomic<int> g_openings{0};
+std::mutex g_opener_lock;
+std::thread::id g_opener;
+
 }  // namespace
 
-bool AhiBackendOpenOutput() { return g_available.load(); }
+bool AhiBackendOpenOutput() {
+    ++g_openings;
+    {
+        std::lock_guard<std::mutex> guard(g_opener_lock);
+        g_opener = std::this_thread::get_id();
+    }
+    return g_available.load();
+}
 
 void AhiDeviceRegister() {
     static std::once_flag once;
@@ -72,8 +84,9 @@ void AhiDeviceRegister() {
 }
 
 void AhiHeadlessReset() {
-    AhiDeviceRegister();
     g_available.store(true);
+    AhiOpenOutput();
+    AhiMixerSetOutputOpen(true);
     std::lock_guard<std::mutex> guard(g_pace_lock);
     g_driven = true;
     g_rate = 48000;
@@ -85,7 +98,17 @@ void AhiHeadlessReset() {
     restart_pace_locked();
 }
 
-void AhiHeadlessSetAvailable(bool available) { g_available.store(available); }
+void AhiHeadlessSetAvailable(bool available) {
+    g_available.store(available);
+    AhiMixerSetOutputOpen(available);
+}
+
+int AhiHeadlessOutputOpenings() { return g_openings.load(); }
+
+std::thread::id AhiHeadlessOutputOpener() {
+    std::lock_guard<std::mutex> guard(g_opener_lock);
+    return g_opener;
+}
 
 void AhiHeadlessSetClockDriven(bool driven) {
     std::lock_guard<std::mutex> guard(g_pace_lock);

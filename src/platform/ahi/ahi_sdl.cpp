@@ -1,6 +1,7 @@
 // The real audio output: one SDL audio device whose callback pulls the
-// mixer. It is opened with the first voice and stays open for the rest of
-// the run, so that a sound effect does not wait for the sound card.
+// mixer. The main task opens it at start-up and it stays open for the rest
+// of the run, so that a sound effect does not wait for the sound card and no
+// process touches SDL's audio set-up.
 #include <SDL.h>
 
 #include <mutex>
@@ -15,7 +16,6 @@ namespace {
 constexpr int kOutputRate = 48000;
 constexpr int kCallbackFrames = 512;
 
-std::mutex g_output_lock;
 SDL_AudioDeviceID g_output = 0;
 
 void SDLCALL pull(void*, Uint8* stream, int bytes) {
@@ -25,9 +25,7 @@ void SDLCALL pull(void*, Uint8* stream, int bytes) {
 }  // namespace
 
 bool AhiBackendOpenOutput() {
-    std::lock_guard<std::mutex> guard(g_output_lock);
     if (g_output) return true;
-    // Tried again on every opening: a sound server may come up later.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want{};
     want.freq = kOutputRate;

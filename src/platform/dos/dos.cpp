@@ -1,7 +1,11 @@
 // DOS services shared by both builds: console output, PROGDIR paths, Delay.
 #include "platform/dos/dos.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdarg>
 #include <cstring>
@@ -90,13 +94,75 @@ LONG ErrPrintf(const char* format, ...) {
     return n;
 }
 
+namespace {
+
+std::string g_data_dir;
+
+bool is_folder(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+std::string DataDir() {
+    if (!g_data_dir.empty()) return g_data_dir;
+    const std::string beside = progdir() + "/data";
+    if (is_folder(beside)) return beside;
+    const std::string installed = progdir() + "/../share/mag/data";
+    if (is_folder(installed)) return installed;
+    return beside;
+}
+
+void SetDataDir(const std::string& folder) {
+    g_data_dir = folder;
+    while (g_data_dir.size() > 1 && g_data_dir.back() == '/') g_data_dir.pop_back();
+}
+
 std::string HostPath(const char* path) {
     static const char prefix[] = "PROGDIR:";
+    static const char data[] = "PROGDIR:data";
+    if (std::strncmp(path, data, sizeof data - 1) == 0) {
+        const char* rest = path + sizeof data - 1;
+        if (*rest == 0 || *rest == '/') return DataDir() + rest;
+    }
     if (std::strncmp(path, prefix, sizeof prefix - 1) == 0) return progdir() + "/" + (path + sizeof prefix - 1);
     return path;
 }
 
-std::FILE* OpenFile(const char* path, const char* mode) { return std::fopen(HostPath(path).c_str(), mode); }
+namespace {
+
+bool regular(const struct stat& info) { return S_ISREG(info.st_mode); }
+
+// Reading opens only regular files. A FIFO, a device or a folder named where
+// a file is expected would block in open or read, or read as something else;
+// it is answered as a missing file. The type is looked at before opening
+// (opening some devices does something), and again on what was opened.
+std::FILE* open_for_reading(const std::string& path, const char* mode) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || !regular(info)) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    if (fstat(fd, &info) != 0 || !regular(info) || fcntl(fd, F_SETFL, 0) != 0) {
+        close(fd);
+        errno = ENOENT;
+        return nullptr;
+    }
+    std::FILE* file = fdopen(fd, mode);
+    if (!file) close(fd);
+    return file;
+}
+
+}  // namespace
+
+std::FILE* OpenFile(const char* path, const char* mode) {
+    const std::string host = HostPath(path);
+    if (mode[0] == 'r' && !std::strchr(mode, '+')) return open_for_reading(host, mode);
+    return std::fopen(host.c_str(), mode);
+}
 
 void SetProgDir(const std::string& folder) { progdir() = folder; }
 const std::string& ProgDir() { return progdir(); }

@@ -2,7 +2,8 @@
 //
 // Console output goes through these calls so that tests can read it back
 // line by line. Paths starting with "PROGDIR:" name files beside the
-// executable.
+// executable, except the data: "PROGDIR:data/..." names the data
+// folder (see DataDir).
 #pragma once
 
 #include <cstdio>
@@ -33,14 +34,24 @@ struct DosExit {
     LONG status;
 };
 
-// The host path of an Amiga-style path: "PROGDIR:" becomes the program's
-// folder; other paths are returned unchanged.
+// The host path of an Amiga-style path: "PROGDIR:data" becomes the data
+// folder, any other "PROGDIR:" the program's folder; other paths are
+// returned unchanged.
 std::string HostPath(const char* path);
-// fopen on HostPath(path).
+// fopen on HostPath(path). For reading, only a regular file opens: a FIFO,
+// a device or a folder gives null, as a missing file does, and never blocks.
 std::FILE* OpenFile(const char* path, const char* mode);
 // Sets the folder that "PROGDIR:" names (default: the executable's folder).
 void SetProgDir(const std::string& folder);
 const std::string& ProgDir();
+// The data folder: the one set by SetDataDir (mag --data); else
+// "data" in the program's folder when it exists there (a build folder);
+// else "../share/mag/data" from the program's folder when that exists (an
+// installed program); else "data" in the program's folder. Looked up anew
+// on every call, so a folder made later is found.
+std::string DataDir();
+// Sets the data folder; an empty string goes back to the lookup above.
+void SetDataDir(const std::string& folder);
 
 // Everything written by Printf, PutStr and ErrPrintf so far, as one string
 // (both builds keep it; tests read it, the real build never does).

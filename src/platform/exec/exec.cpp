@@ -3,6 +3,7 @@
 #include "platform/exec/exec.h"
 
 #include "platform/exec/exec_host.h"
+#include "platform/exec/exec_testing.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <malloc.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -134,20 +136,31 @@ namespace {
 constexpr UBYTE NT_MESSAGE = 5;   // queued, or a request in progress
 constexpr UBYTE NT_REPLYMSG = 7;  // replied (a request that has completed)
 
+std::atomic<unsigned> g_wake_pause_us{0};
+
+void wake_pause() {
+    if (unsigned pause = g_wake_pause_us.load(std::memory_order_relaxed))
+        std::this_thread::sleep_for(std::chrono::microseconds(pause));
+}
+
+// The port's task is signalled before the queue's lock is let go: once the
+// message can be taken, its receiver may delete the port and end, and the
+// port, its task and the lock are gone.
 void put(MsgPort* port, Message* message, UBYTE type) {
-    {
-        std::lock_guard<std::mutex> guard(port->host_queue->lock);
-        message->mn_Node.ln_Type = type;
-        message->host_next = nullptr;
-        if (port->host_queue->tail)
-            port->host_queue->tail->host_next = message;
-        else
-            port->host_queue->head = message;
-        port->host_queue->tail = message;
-    }
+    std::lock_guard<std::mutex> guard(port->host_queue->lock);
+    message->mn_Node.ln_Type = type;
+    message->host_next = nullptr;
+    if (port->host_queue->tail)
+        port->host_queue->tail->host_next = message;
+    else
+        port->host_queue->head = message;
+    port->host_queue->tail = message;
+    wake_pause();
     if (port->mp_SigTask && port->mp_SigBit >= 0) Signal(port->mp_SigTask, 1u << port->mp_SigBit);
 }
 }  // namespace
+
+void ExecTestSetWakePause(unsigned microseconds) { g_wake_pause_us.store(microseconds); }
 
 void PutMsg(MsgPort* port, Message* message) { put(port, message, NT_MESSAGE); }
 

@@ -60,9 +60,12 @@ void InitRastPort(RastPort* port);
 void SetAPen(RastPort* port, UBYTE pen);
 void SetDrMd(RastPort* port, UBYTE mode);
 
-// Waits for the start of the next display frame: the display's refresh rate,
-// paced by our own timer (60 Hz where the host reports no rate). Also keeps
-// the windows responsive (host events are read here).
+// Waits for the start of the next display frame: the display's refresh rate
+// (60 Hz where the host reports no rate). The real build waits in the
+// presentation that follows instead, on the display's vertical sync where
+// the host offers it, else on our own clock (frame_pacing.h); the headless
+// build moves its virtual clock. Also keeps the windows responsive (host
+// events are read here).
 void WaitTOF();
 // Waits until earlier copies are complete (they always are here).
 void WaitBlit();

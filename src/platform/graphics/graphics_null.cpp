@@ -2,6 +2,7 @@
 // 60 Hz (or the rate a test sets), costing no wall time.
 #include <atomic>
 
+#include "platform/graphics/frame_stats.h"
 #include "platform/graphics/graphics.h"
 #include "platform/intuition/intuition.h"
 #include "platform/timer/timer.h"
@@ -14,6 +15,7 @@ std::uint64_t g_carry = 0;
 void WaitTOF() {
     int rate = HostRefreshRate();
     if (rate <= 0) rate = 60;
+    FrameStatsSetPeriodNs(1e9 / rate);
     g_carry += 1000000000ull;
     std::uint64_t step = g_carry / static_cast<std::uint64_t>(rate);
     g_carry -= step * static_cast<std::uint64_t>(rate);

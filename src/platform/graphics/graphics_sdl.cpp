@@ -1,34 +1,81 @@
-// The frame wait of the real build. The host's vertical sync may be missing
-// (Xvfb, some compositors) or run at another rate, so frames are paced by our
-// own clock at the display's refresh rate, with the fractional carry kept and
-// the schedule reset when we fall far behind.
+// The frame clock of the real build. Where the host's vertical sync is
+// verified (intuition_sdl.cpp), presentations follow it; elsewhere (Xvfb,
+// some compositors) frames are paced by our own clock at the display's exact
+// rate, with the fraction of a nanosecond carried from frame to frame.
 #include <atomic>
+#include <cmath>
 
+#include "platform/graphics/frame_pacing.h"
+#include "platform/graphics/frame_stats.h"
 #include "platform/graphics/graphics.h"
 #include "platform/intuition/intuition.h"
 #include "platform/timer/timer.h"
 
 namespace {
+
 std::atomic<std::uint64_t> g_frames{0};
-std::uint64_t g_next_ns = 0;
-std::uint64_t g_period_remainder = 0;  // carried nanosecond fractions, in 1/rate units
+std::uint64_t g_next_ns = 0;        // the next tick of our clock
+std::uint64_t g_next_fraction = 0;  // its fraction of a nanosecond, in 1/65536
+std::uint64_t g_presents = 0;       // frames presented
+std::uint64_t g_presents_seen = 0;  // ... as WaitTOF last saw them
+std::uint64_t g_request_ns = 0;     // when the frame being presented was asked for
+
+// One frame period in 1/65536 ns.
+std::uint64_t period_fixed() {
+    double rate = HostRefreshRateExact();
+    if (rate < 20 || rate > 1000) rate = 60;
+    FrameStatsSetPeriodNs(1e9 / rate);
+    return static_cast<std::uint64_t>(std::llround(65536e9 / rate));
+}
+
+void advance(std::uint64_t period) {
+    const std::uint64_t sum = g_next_fraction + period;
+    g_next_ns += sum >> 16;
+    g_next_fraction = sum & 0xFFFF;
+}
+
+// Waits for the next tick. A frame asked for more than a quarter period
+// after its tick (after an idle wait, or long work) is shown at once and the
+// clock starts anew from it, rather than rushing to catch up.
+void wait_for_tick() {
+    const std::uint64_t period = period_fixed();
+    const std::uint64_t now = TimerNowNs();
+    const std::uint64_t quarter = (period >> 16) / 4;
+    if (g_next_ns == 0 || now > g_next_ns + quarter || g_next_ns > now + 2 * (period >> 16)) {
+        g_next_ns = now;
+        g_next_fraction = 0;
+    } else {
+        TimerSleepUntilNs(g_next_ns);
+    }
+    advance(period);
+}
+
 }  // namespace
+
+void PacingBeforePresent(bool vsync) {
+    g_request_ns = TimerNowNs();
+    if (!vsync) wait_for_tick();
+}
+
+void PacingAfterPresent(bool vsync) {
+    const std::uint64_t shown = TimerNowNs();
+    ++g_presents;
+    FrameStatsRecord(g_request_ns, shown);
+    if (vsync) {
+        // Keep our clock in step with the display, for a WaitTOF that has
+        // no presentation to wait in.
+        g_next_ns = shown;
+        g_next_fraction = 0;
+        advance(period_fixed());
+    }
+}
 
 void WaitTOF() {
     PumpHostEvents();
-    int rate = HostRefreshRate();
-    if (rate <= 0) rate = 60;
-    std::uint64_t now = TimerNowNs();
-    if (g_next_ns == 0 || now > g_next_ns + 100000000ull || g_next_ns > now + 1000000000ull) {
-        g_next_ns = now;
-        g_period_remainder = 0;
-    }
-    // period = 1e9 / rate with the remainder carried from frame to frame.
-    g_period_remainder += 1000000000ull;
-    std::uint64_t step = g_period_remainder / static_cast<std::uint64_t>(rate);
-    g_period_remainder -= step * static_cast<std::uint64_t>(rate);
-    g_next_ns += step;
-    TimerSleepUntilNs(g_next_ns);
+    if (g_presents != g_presents_seen)
+        g_presents_seen = g_presents;  // the presentation has waited (or will) for this frame
+    else
+        wait_for_tick();
     g_frames.fetch_add(1);
 }
 

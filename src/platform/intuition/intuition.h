@@ -200,3 +200,10 @@ bool CloseRequested();
 void PumpHostEvents();
 // The host display's refresh rate in Hz, or 0 when the host reports none.
 int HostRefreshRate();
+// Why no display could be opened, once the host has refused one (the first
+// screen lock or window tries); null while a display is open or not yet
+// tried. A stand-in that shows nothing counts as no display.
+const char* NoDisplayReason();
+// The same, exact where the host tells the display mode's timings (59.94
+// rather than 60); HostRefreshRate() where it does not; 0 when unknown.
+double HostRefreshRateExact();

@@ -44,6 +44,10 @@ void HeadlessOnPresent(std::function<void(const HeadlessPresentation&)> hook);
 // request is posted so that a script that ran dry cannot hang a test.
 void HeadlessOnIdle(std::function<bool(Window*)> hook);
 void HeadlessSetIdleLimit(int ticks);  // default 600 (a minute of virtual time)
+// Whether an idle wait brings an IntuiTick (default yes). Off plays a window
+// that is not the active one, which IntuiTicks do not reach: an idle wait
+// then goes on until the idle hook queues something or the idle limit.
+void HeadlessSetIdleTicks(bool on);
 
 // Queues input for a window as the host would deliver it.
 void HeadlessPostRawKey(Window* window, UWORD code, UWORD qualifier = 0);  // press then release unless code has 0x80
@@ -66,5 +70,8 @@ void HeadlessSetDesktop(int width, int height, int refresh_rate);
 void HeadlessFailWindows(bool fail);
 void HeadlessFailWindowsTitled(const std::string& title);
 void HeadlessFailScreens(bool fail);
+// Plays a host without a display: no screen lock, screen or window can be
+// had, and NoDisplayReason() gives the reason (empty: a display again).
+void HeadlessSetNoDisplay(const std::string& reason);
 // The windows open now.
 std::vector<Window*> HeadlessWindows();

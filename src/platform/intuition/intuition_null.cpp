@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/exec/exec_host.h"
+#include "platform/graphics/frame_stats.h"
 #include "platform/intuition/intuition_headless.h"
 #include "platform/intuition/intuition_host.h"
 #include "platform/timer/timer.h"
@@ -17,9 +18,11 @@ bool g_keep_frames = false;
 std::function<void(const HeadlessPresentation&)> g_on_present;
 std::function<bool(Window*)> g_on_idle;
 int g_idle_limit = 600;
+bool g_idle_ticks = true;
 int g_idle_run = 0;
 int g_desktop_w = 1920, g_desktop_h = 1080, g_refresh = 0;
 bool g_fail_windows = false, g_fail_screens = false;
+std::string g_no_display;
 std::string g_fail_title;
 
 bool g_hash_frames = true;
@@ -37,6 +40,7 @@ void record(const BitMap* bitmap, bool flip, const Window* window, const Screen*
     HeadlessPresentation entry{g_record.size(), TimerNowNs(), flip, window, screen,
                                g_hash_frames ? picture_hash(bitmap->pixels, count) : 0u};
     g_record.push_back(entry);
+    FrameStatsRecord(entry.time_ns, entry.time_ns);
     g_frames.emplace_back();
     if (g_keep_frames) g_frames.back() = g_visible;
     if (g_on_present) g_on_present(entry);
@@ -63,7 +67,7 @@ bool wait_hook(MsgPort* port) {
         post_intui_message(window, IDCMP_CLOSEWINDOW, 0, 0, window->MouseX, window->MouseY);
         return true;
     }
-    post_intui_message(window, IDCMP_INTUITICKS, 0, 0, window->MouseX, window->MouseY);
+    if (g_idle_ticks) post_intui_message(window, IDCMP_INTUITICKS, 0, 0, window->MouseX, window->MouseY);
     return true;
 }
 
@@ -76,23 +80,27 @@ struct Installer {
 // --- backend seam --------------------------------------------------------------
 
 void host_desktop_size(int* width, int* height) {
-    *width = g_desktop_w;
-    *height = g_desktop_h;
+    const bool none = !g_no_display.empty();
+    *width = none ? 0 : g_desktop_w;
+    *height = none ? 0 : g_desktop_h;
 }
 
 bool host_open_window(Window* window) {
+    if (!g_no_display.empty()) return false;
     if (!g_fail_title.empty() && window->Title && g_fail_title == window->Title) return false;
     return !g_fail_windows;
 }
 void host_close_window(Window*) {}
 void host_present_window(Window* window) { record(window->RPort->BitMap, false, window, nullptr); }
 void host_present_screen(Screen* screen, BitMap* bitmap) { record(bitmap, true, nullptr, screen); }
-bool host_open_screen(Screen*) { return !g_fail_screens; }
+bool host_open_screen(Screen*) { return g_no_display.empty() && !g_fail_screens; }
 void host_close_screen(Screen*) {}
 void host_move_window(Window*, int, int) {}
 
 void PumpHostEvents() {}
+const char* NoDisplayReason() { return g_no_display.empty() ? nullptr : g_no_display.c_str(); }
 int HostRefreshRate() { return g_refresh; }
+double HostRefreshRateExact() { return g_refresh; }
 
 // --- test controls -------------------------------------------------------------
 
@@ -119,6 +127,7 @@ const std::vector<std::uint32_t>& HeadlessVisiblePicture() { return g_visible; }
 void HeadlessOnPresent(std::function<void(const HeadlessPresentation&)> hook) { g_on_present = std::move(hook); }
 void HeadlessOnIdle(std::function<bool(Window*)> hook) { g_on_idle = std::move(hook); }
 void HeadlessSetIdleLimit(int ticks) { g_idle_limit = ticks; }
+void HeadlessSetIdleTicks(bool on) { g_idle_ticks = on; }
 
 void HeadlessPostMessage(Window* window, ULONG cls, UWORD code, UWORD qualifier, WORD x, WORD y) {
     post_intui_message(window, cls, code, qualifier, x, y);
@@ -169,6 +178,7 @@ void HeadlessSetDesktop(int width, int height, int refresh_rate) {
 }
 
 void HeadlessFailWindows(bool fail) { g_fail_windows = fail; }
+void HeadlessSetNoDisplay(const std::string& reason) { g_no_display = reason; }
 void HeadlessFailScreens(bool fail) { g_fail_screens = fail; }
 void HeadlessFailWindowsTitled(const std::string& title) { g_fail_title = title; }
 

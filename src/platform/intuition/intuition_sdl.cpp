@@ -4,18 +4,34 @@
 // window on the desktop keeps the host's frame and may be resized or
 // maximised; our own screen is a borderless desktop-sized host window. Either
 // way the picture is scaled with its aspect kept (SDL's logical size), which
-// also maps mouse positions back to the picture's coordinates.
+// also maps mouse positions back to the picture's coordinates; by whole
+// pixels, unfiltered, where the room allows it (picture_fit.h).
+//
+// Renderers are asked for vertical sync; where the renderer takes it and the
+// display's rate is known, a few presentations at opening check that it
+// really paces them (virtual X servers accept it and do not), and frames are
+// then paced by the display; else by our own clock (frame_pacing.h).
+//
+// The host's own keys (host_keys.h) are answered here and never reach the
+// window's port.
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/dos/dos_host.h"
 #include "platform/exec/exec_host.h"
+#include "platform/graphics/frame_pacing.h"
+#include "platform/graphics/screenshot.h"
+#include "platform/intuition/display_rate.h"
+#include "platform/intuition/host_keys.h"
 #include "platform/intuition/intuition_host.h"
+#include "platform/intuition/picture_fit.h"
 #include "platform/intuition/raw_keys.h"
 #include "platform/timer/timer.h"
 
@@ -30,6 +46,9 @@ struct HostWindow {
     const BitMap* last = nullptr;  // the picture shown last, redrawn on expose
     bool active = false;
     std::uint64_t last_tick_ns = 0;
+    bool vsync = false;           // presentations wait for the display's vertical sync
+    bool covers_display = false;  // a borderless window over the whole display (full screen)
+    std::vector<SDL_Scancode> host_keys_down;  // pressed host keys: their releases are ours too
 };
 
 std::vector<HostWindow*> g_hosts;
@@ -39,6 +58,7 @@ std::thread::id g_main_thread;
 std::atomic<bool> g_signal_close{false};
 bool g_signal_close_posted = false;
 int g_refresh_rate = -1;
+double g_exact_rate = -1;
 
 void on_signal(int) { g_signal_close.store(true); }
 
@@ -52,14 +72,57 @@ struct SignalInstaller {
     }
 } g_signal_installer;
 
+// SDL's drivers that show nothing. SDL falls back to them when no display
+// answers; a reader in one would wait for a user who cannot see it.
+bool shows_nothing(const char* driver) {
+    return !driver || SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0 ||
+           SDL_strcmp(driver, "evdev") == 0;  // the dummy display with console input
+}
+
+// The drivers SDL may try, in its order, without those that show nothing,
+// nor Wayland where it cannot find a compositor (its library would complain
+// on the error output).
+std::string real_drivers() {
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const bool wayland_possible = (runtime && *runtime) || (wayland && wayland[0] == '/');
+    std::string list;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* driver = SDL_GetVideoDriver(i);
+        if (shows_nothing(driver) || (!wayland_possible && SDL_strcmp(driver, "wayland") == 0)) continue;
+        if (!list.empty()) list += ',';
+        list += driver;
+    }
+    return list;
+}
+
+std::string g_no_display;  // why no display could be opened
+
+void refuse_display(const std::string& why) {
+    const char* display = SDL_getenv("DISPLAY");
+    g_no_display = why;
+    g_no_display += display && *display ? std::string(" (DISPLAY is ") + display + ")" : " (DISPLAY is not set)";
+    g_sdl_failed = true;
+}
+
 bool ensure_sdl() {
     if (g_sdl_ready) return true;
     if (g_sdl_failed) return false;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A driver the user names in SDL_VIDEODRIVER still wins over this list.
+    const std::string drivers = real_drivers();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");  // SDL_RENDER_VSYNC=0 in the environment still wins
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        g_sdl_failed = true;
+        refuse_display(SDL_GetError());
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (shows_nothing(driver)) {
+        refuse_display(std::string("SDL's \"") + (driver ? driver : "") + "\" video driver shows nothing");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     g_main_thread = std::this_thread::get_id();
@@ -75,7 +138,21 @@ HostWindow* host_by_id(Uint32 id) {
     return nullptr;
 }
 
-void show(HostWindow* host, const BitMap* bitmap) {
+// Whole-pixel enlargement, unfiltered, where the window's room allows it;
+// else smooth scaling with the aspect kept. Called when the picture's or
+// the window's size changes.
+void fit_picture(HostWindow* host) {
+    if (!host->texture) return;
+    int out_w = 0, out_h = 0;
+    if (SDL_GetRendererOutputSize(host->renderer, &out_w, &out_h) != 0) return;
+    const PictureFit fit = FitPicture(out_w, out_h, host->texture_w, host->texture_h);
+    SDL_RenderSetIntegerScale(host->renderer, fit.whole ? SDL_TRUE : SDL_FALSE);
+    SDL_SetTextureScaleMode(host->texture, fit.whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+// Puts the bitmap on view. A frame (`paced`) waits for its turn first; a
+// picture shown again (exposure, resizing) does not.
+void show(HostWindow* host, const BitMap* bitmap, bool paced = false) {
     if (!host || !bitmap) return;
     if (!host->texture || host->texture_w != bitmap->width || host->texture_h != bitmap->height) {
         if (host->texture) SDL_DestroyTexture(host->texture);
@@ -84,13 +161,16 @@ void show(HostWindow* host, const BitMap* bitmap) {
         host->texture_w = bitmap->width;
         host->texture_h = bitmap->height;
         SDL_RenderSetLogicalSize(host->renderer, bitmap->width, bitmap->height);
+        fit_picture(host);
     }
     if (!host->texture) return;
     SDL_UpdateTexture(host->texture, nullptr, bitmap->pixels, bitmap->width * 4);
     SDL_SetRenderDrawColor(host->renderer, 0, 0, 0, 255);
     SDL_RenderClear(host->renderer);
     SDL_RenderCopy(host->renderer, host->texture, nullptr, nullptr);
+    if (paced) PacingBeforePresent(host->vsync);
     SDL_RenderPresent(host->renderer);
+    if (paced) PacingAfterPresent(host->vsync);
     host->last = bitmap;
 }
 
@@ -131,6 +211,63 @@ UWORD vanilla_of(const SDL_Keysym& key) {
     return 0;
 }
 
+// F11 / Alt+Return: a borderless window over the whole display (as our own
+// screen is shown), or back to a framed window of the picture's size.
+void toggle_full_screen(HostWindow* host) {
+    SDL_Window* sdl = host->sdl;
+    const int display = std::max(SDL_GetWindowDisplayIndex(sdl), 0);
+    if (host->covers_display) {
+        const int w = host->texture_w > 0 ? host->texture_w : host->window->Width;
+        const int h = host->texture_h > 0 ? host->texture_h : host->window->Height;
+        SDL_SetWindowBordered(sdl, SDL_TRUE);
+        SDL_SetWindowResizable(sdl, SDL_TRUE);
+        SDL_SetWindowSize(sdl, w, h);
+        SDL_SetWindowPosition(sdl, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+        host->covers_display = false;
+    } else {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display, &bounds) != 0) return;
+        SDL_SetWindowResizable(sdl, SDL_FALSE);
+        SDL_SetWindowBordered(sdl, SDL_FALSE);
+        SDL_SetWindowPosition(sdl, bounds.x, bounds.y);
+        SDL_SetWindowSize(sdl, bounds.w, bounds.h);
+        host->covers_display = true;
+    }
+    SDL_RaiseWindow(sdl);
+    fit_picture(host);
+    show(host, host->last);
+}
+
+void run_host_key(HostWindow* host, HostKeyAction action) {
+    switch (action) {
+        case HOST_KEY_TOGGLE_FULLSCREEN: toggle_full_screen(host); break;
+        case HOST_KEY_TOGGLE_MUTE: HostToggleMute(); break;
+        case HOST_KEY_SCREENSHOT:
+            if (host->last) SaveScreenshot(host->last->pixels, host->last->width, host->last->height);
+            break;
+        case HOST_KEY_NONE: break;
+    }
+}
+
+// True when the key event is one of the host's own keys (or the release of
+// one) and has been answered here.
+bool host_key(HostWindow* host, const SDL_KeyboardEvent& key) {
+    if (host->window->IDCMPFlags & IDCMP_VANILLAKEY) return false;
+    std::vector<SDL_Scancode>& held = host->host_keys_down;
+    auto it = std::find(held.begin(), held.end(), key.keysym.scancode);
+    if (key.type == SDL_KEYUP) {
+        if (it == held.end()) return false;
+        held.erase(it);
+        return true;
+    }
+    const HostKeyAction action = HostKeyActionOf(key.keysym.scancode, (key.keysym.mod & KMOD_ALT) != 0,
+                                                 (key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0);
+    if (action == HOST_KEY_NONE) return it != held.end();  // a repeat of a held host key
+    if (it == held.end()) held.push_back(key.keysym.scancode);
+    if (!key.repeat) run_host_key(host, action);
+    return true;
+}
+
 void close_everything_requested() {
     set_close_requested();
     for (HostWindow* host : g_hosts)
@@ -147,8 +284,11 @@ void handle_event(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_CLOSE: close_everything_requested(); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: host->active = true; break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: host->active = false; break;
-                case SDL_WINDOWEVENT_EXPOSED:
-                case SDL_WINDOWEVENT_SIZE_CHANGED: show(host, host->last); break;
+                case SDL_WINDOWEVENT_EXPOSED: show(host, host->last); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    fit_picture(host);
+                    show(host, host->last);
+                    break;
                 case SDL_WINDOWEVENT_MOVED:
                     host->window->LeftEdge = static_cast<WORD>(event.window.data1);
                     host->window->TopEdge = static_cast<WORD>(event.window.data2);
@@ -160,7 +300,7 @@ void handle_event(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             HostWindow* host = host_by_id(event.key.windowID);
-            if (!host) break;
+            if (!host || host_key(host, event.key)) break;
             Window* window = host->window;
             bool down = event.type == SDL_KEYDOWN;
             UWORD qualifier = qualifier_now();
@@ -267,6 +407,15 @@ void PumpHostEvents() {
     pump();
 }
 
+const char* NoDisplayReason() { return g_no_display.empty() ? nullptr : g_no_display.c_str(); }
+double HostRefreshRateExact() {
+    if (g_exact_rate >= 0) return g_exact_rate;
+    if (!g_sdl_ready) return 0;
+    if (g_hosts.empty()) return HostRefreshRate();
+    g_exact_rate = DisplayRateOf(g_hosts.front()->sdl);  // read once the display is known
+    return g_exact_rate;
+}
+
 int HostRefreshRate() {
     if (g_refresh_rate >= 0) return g_refresh_rate;
     if (!g_sdl_ready) return 0;
@@ -285,6 +434,38 @@ void host_desktop_size(int* width, int* height) {
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return;
     *width = mode.w;
     *height = mode.h;
+}
+
+// Whether the renderer's presentations really follow the display: it took
+// vertical sync, the display's rate is known, and a few presentations in a
+// row come one frame period apart. Else its vertical sync is switched off.
+bool follows_display(HostWindow* host) {
+    SDL_RendererInfo info;
+    const double rate = DisplayRateOf(host->sdl);
+    bool follows = SDL_GetRendererInfo(host->renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+                   rate >= 20 && rate <= 1000;
+    if (follows) {
+        constexpr int kIntervals = 8;
+        const double period = 1e9 / rate;
+        std::uint64_t times[kIntervals + 1];
+        SDL_SetRenderDrawColor(host->renderer, 0, 0, 0, 255);
+        for (std::uint64_t& t : times) {
+            SDL_RenderClear(host->renderer);
+            SDL_RenderPresent(host->renderer);
+            t = TimerNowNs();
+        }
+        double intervals[kIntervals];
+        int near = 0;
+        for (int i = 0; i < kIntervals; ++i) {
+            intervals[i] = static_cast<double>(times[i + 1] - times[i]);
+            if (intervals[i] > 0.75 * period && intervals[i] < 1.25 * period) ++near;
+        }
+        std::sort(intervals, intervals + kIntervals);
+        const double median = intervals[kIntervals / 2];
+        follows = near >= kIntervals - 2 && median > 0.88 * period && median < 1.12 * period;
+    }
+    if (!follows) SDL_RenderSetVSync(host->renderer, 0);
+    return follows;
 }
 
 bool host_open_screen(Screen*) { return ensure_sdl(); }
@@ -318,13 +499,15 @@ bool host_open_window(Window* window) {
         delete host;
         return false;
     }
-    host->renderer = SDL_CreateRenderer(host->sdl, -1, SDL_RENDERER_ACCELERATED);
+    host->renderer = SDL_CreateRenderer(host->sdl, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!host->renderer) host->renderer = SDL_CreateRenderer(host->sdl, -1, SDL_RENDERER_SOFTWARE);
     if (!host->renderer) {
         SDL_DestroyWindow(host->sdl);
         delete host;
         return false;
     }
+    host->covers_display = own_screen;
+    host->vsync = follows_display(host);
     if (own_screen && window->WScreen->RastPort.BitMap)
         SDL_RenderSetLogicalSize(host->renderer, window->WScreen->Width, window->WScreen->Height);
     else
@@ -357,13 +540,13 @@ void host_close_window(Window* window) {
 }
 
 void host_present_window(Window* window) {
-    show(host_of(window), window->RPort->BitMap);
+    show(host_of(window), window->RPort->BitMap, true);
     pump();
 }
 
 void host_present_screen(Screen* screen, BitMap* bitmap) {
     for (HostWindow* host : g_hosts)
-        if (host->window->WScreen == screen) show(host, bitmap);
+        if (host->window->WScreen == screen) show(host, bitmap, true);
     pump();
 }
 

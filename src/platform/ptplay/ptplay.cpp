@@ -6,10 +6,13 @@
 #include <libopenmpt/libopenmpt.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <vector>
 
 namespace {
+
+std::atomic<bool> g_muted{false};
 
 struct PtModule {
     openmpt_module* mod;
@@ -111,6 +114,7 @@ void PtRender(APTR module, BYTE* left, BYTE* right, LONG stride, LONG frames, LO
         done += got;
     }
     std::fill(pt->scratch.begin() + static_cast<std::ptrdiff_t>(done * per_frame), pt->scratch.end(), 0);
+    if (g_muted.load(std::memory_order_relaxed)) std::fill(pt->scratch.begin(), pt->scratch.end(), 0);
 
     const std::int32_t gain = std::max<LONG>(scale, 1);
     // The players' usual layouts are the renderer's own: copy them whole.
@@ -141,3 +145,6 @@ void PtCleanup(APTR module) {
     openmpt_module_destroy(pt->mod);
     delete pt;
 }
+
+void PtSetMuted(bool muted) { g_muted.store(muted); }
+bool PtMuted() { return g_muted.load(); }

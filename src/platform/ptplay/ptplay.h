@@ -33,3 +33,9 @@ void PtRender(APTR module, BYTE* left, BYTE* right, LONG stride, LONG frames, LO
 
 // Releases a handle of PtInit (null is ignored).
 void PtCleanup(APTR module);
+
+// Host addition: while muted, PtRender goes on through the song exactly as
+// before but writes silence, so the music comes back at the point the song
+// has reached. Applies to every handle; may be called from any thread.
+void PtSetMuted(bool muted);
+bool PtMuted();

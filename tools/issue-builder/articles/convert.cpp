@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "articles/article_format.h"
@@ -149,19 +151,26 @@ int pieces_width(const std::vector<Piece>& pieces) {
     return width;
 }
 
+// Text after a column stop keeps at least a space's width from the text
+// before it, so that a column never reads as part of the word to its left.
+constexpr int kColumnGap = 6;
+
+int piece_width(const Piece& piece) {
+    return piece.kind == Piece::Glyph ? glyph_width(piece.byte) : piece.kind == Piece::Space ? glyph_width(' ') : 0;
+}
+
 // Replaces each {at N} of a listing line by spaces and thin spaces that
-// bring the line to pixel N.
-std::vector<Piece> resolve_stops(const std::vector<Piece>& pieces, std::string_view name, int line) {
+// bring the line to pixel `stops`[N].
+std::vector<Piece> resolve_stops(const std::vector<Piece>& pieces, const std::map<int, int>& stops) {
     std::vector<Piece> out;
     int x = 0;
     for (const Piece& piece : pieces) {
         if (piece.kind != Piece::At) {
             out.push_back(piece);
-            x += piece.kind == Piece::Glyph ? glyph_width(piece.byte) : piece.kind == Piece::Space ? glyph_width(' ') : 0;
+            x += piece_width(piece);
             continue;
         }
-        const int target = piece.colour;
-        if (x > target) fail(name, line, "{at " + std::to_string(target) + "}: the line is already " + std::to_string(x) + " pixels wide there");
+        const int target = stops.at(piece.colour);
         for (; x + glyph_width(' ') <= target; x += glyph_width(' ')) out.push_back({Piece::Space});
         for (; x < target; ++x) out.push_back({Piece::Glyph, kThinSpace});
     }
@@ -175,6 +184,52 @@ std::string pieces_text(const std::vector<Piece>& pieces) {
         if (piece.kind == Piece::Space) text += ' ';
     }
     return text.size() > 40 ? text.substr(0, 37) + "..." : text;
+}
+
+// Consecutive listing lines form a table. Each column stop {at N} lies at
+// pixel N, or further right where some row of the table would bring its
+// text closer than kColumnGap to the column; the whole column then moves, so
+// the rows stay aligned ("2{at 20}Bones" keeps its gap after the digit).
+void resolve_tables(std::vector<Item>& items, std::string_view name) {
+    for (std::size_t first = 0; first < items.size();) {
+        if (items[first].kind != ItemKind::Verbatim) {
+            ++first;
+            continue;
+        }
+        std::size_t end = first;
+        std::set<int> written;
+        for (; end < items.size() && items[end].kind == ItemKind::Verbatim; ++end)
+            for (const Piece& piece : items[end].pieces)
+                if (piece.kind == Piece::At) written.insert(piece.colour);
+        std::map<int, int> stops;  // written N -> pixel
+        for (const int stop : written) {
+            int column = stop;
+            for (std::size_t k = first; k < end; ++k) {
+                int x = 0;
+                for (const Piece& piece : items[k].pieces) {
+                    if (piece.kind != Piece::At) {
+                        x += piece_width(piece);
+                        continue;
+                    }
+                    if (piece.colour == stop) {
+                        if (x > stop)
+                            fail(name, items[k].source_line,
+                                 "{at " + std::to_string(stop) + "}: the line is already " + std::to_string(x) +
+                                     " pixels wide there");
+                        column = std::max(column, x + kColumnGap);
+                        break;
+                    }
+                    // A smaller stop is placed already; a larger one before this
+                    // stop is passed text, which the check above reports.
+                    const auto placed = stops.find(piece.colour);
+                    x = std::max(x, placed != stops.end() ? placed->second : static_cast<int>(piece.colour));
+                }
+            }
+            stops[stop] = column;
+        }
+        for (std::size_t k = first; k < end; ++k) items[k].pieces = resolve_stops(items[k].pieces, stops);
+        first = end;
+    }
 }
 
 // Splits a source file into items; checks the characters and the block tags.
@@ -238,7 +293,7 @@ std::vector<Item> parse_items(std::string_view source, std::string_view name) {
             if (text.empty()) {
                 items.push_back({ItemKind::Blank, number});
             } else {
-                items.push_back({ItemKind::Verbatim, number, resolve_stops(parse_inline(text, name, number), name, number)});
+                items.push_back({ItemKind::Verbatim, number, parse_inline(text, name, number)});
             }
             continue;
         }
@@ -258,6 +313,7 @@ std::vector<Item> parse_items(std::string_view source, std::string_view name) {
     }
     if (in_code) fail(name, code_line, "{code} block without {/code}");
     if (!ended) fail(name, number, "the article has no {end} line");
+    resolve_tables(items, name);
     return items;
 }
 
@@ -300,9 +356,13 @@ public:
             words.pop_back();
             words.back().insert(words.back().end(), tail.begin(), tail.end());
         }
+        // A paragraph that runs beside a left picture runs on into the right
+        // half of the line below it, where the reader puts it anyway; one
+        // that would start there starts at the margin below.
+        const bool began_beside = line_ >= left_start_ && line_ < left_end_;
         std::size_t i = 0;
         while (i < words.size()) {
-            keep_clear_after_left();
+            if (!began_beside || !right_half_after_left()) keep_clear_after_left();
             const int limit = room(item.source_line);
             int x = pieces_width(words[i]);
             if (x > limit)
@@ -395,7 +455,7 @@ private:
 
     // Pixels of text that fit on the current line.
     int room(int source_line) {
-        const bool beside_left = line_ >= left_start_ && line_ < left_end_;
+        const bool beside_left = (line_ >= left_start_ && line_ < left_end_) || right_half_after_left();
         const bool beside_right = right_overlaps(line_, line_ + 1);
         if (beside_left && beside_right) fail(name_, source_line, "no room for text between a left and a right picture");
         room_ = beside_left ? kRightHalfWidth : beside_right ? kBesideRightWidth : kLineWidth;
@@ -407,8 +467,15 @@ private:
     }
 
     // The reader starts the line after a left picture's last line in the
-    // right half still; we leave it empty so the text below starts at the
-    // left margin again (a new pair resets the half by itself).
+    // right half still (a new pair resets the half by itself). A paragraph
+    // running beside the picture uses that line as one more line beside it;
+    // a new paragraph, a listing line or a picture would be out of place
+    // there, so for them the line is left empty and what follows starts at
+    // the left margin again.
+    bool right_half_after_left() const {
+        return line_ == left_end_ && line_ % kLinesPerPair != 0 && !right_overlaps(line_, line_ + 1);
+    }
+
     void keep_clear_after_left() {
         if (line_ == left_end_ && line_ % kLinesPerPair != 0) end_line();
     }

@@ -12,7 +12,10 @@
 //   - a blank line is an empty line; `~` is the 1-pixel thin space; TAB and
 //     {tab} are the 15-pixel blank; {{ is a literal brace;
 //   - in listing and table lines, {at N} pads with spaces and thin spaces to
-//     pixel N of the line, so that columns of proportional text line up;
+//     pixel N of the line, so that columns of proportional text line up; in
+//     a table (listing lines without a blank line between) a column whose
+//     text would come closer than a space to the text before it moves right
+//     in every row;
 //   - {full NAME H}, {left NAME H}, {right NAME H} alone on a line embed
 //     data/articles/pictures/NAME.raw, H lines high;
 //   - {yellow} {orange} {red} {green} {cyan} {blue} {grey} {white} or
@@ -22,8 +25,9 @@
 // The converter follows the reader's line and pair layout as it writes, so
 // that it can keep what the reader would lose: a colour that runs past the end
 // of a 16-line pair is started again in the next pair, and the line right
-// after a left picture (which the reader still starts in the right half) is
-// left empty. Sources that the reader cannot show as meant are refused with a
+// after a left picture, which the reader still starts in the right half,
+// takes one more line of a paragraph running beside the picture (or stays
+// empty before a new paragraph, a listing line or a picture). Sources that the reader cannot show as meant are refused with a
 // message instead: a word or listing line wider than its line, a left picture
 // running into the next pair, overlapping pictures, a picture tag right after
 // another (the reader would draw it as glyphs), a missing end mark.

@@ -255,7 +255,7 @@ Image picture_coding_tile_grid() {
     struct Box {
         int x0, y0, x1, y1;
     };
-    const Box boxes[2] = {{100, 70, 151, 118}, {180, 180, 231, 228}};
+    const Box boxes[3] = {{100, 70, 151, 118}, {180, 180, 231, 228}, {416, 350, 467, 398}};
     bool dirty[15][20] = {};
     for (const Box& b : boxes)
         for (int ty = tile_of(b.y0); ty <= tile_of(b.y1 - 1); ++ty)
@@ -273,8 +273,8 @@ Image picture_coding_tile_grid() {
     text(img, tx, 34, "tiles of", ink::kDim, 10);
     text(img, tx, 46, "32 x 32", ink::kDim, 10);
     text(img, tx, 74, "a 51 x 48", ink::kCyan, 10);
-    text(img, tx, 86, "box: 4 or", ink::kCyan, 10);
-    text(img, tx, 98, "9 tiles", ink::kCyan, 10);
+    text(img, tx, 86, "box: 4, 6", ink::kCyan, 10);
+    text(img, tx, 98, "or 9 tiles", ink::kCyan, 10);
     return img;
 }
 

@@ -1,6 +1,6 @@
 // Figures of the scene articles on pixel art, parties and reading (scene
 // 4-6): hand-set pixels, palettes, dithering, anti-aliasing, a party hall and
-// its plan, a competition, a glyph cell and the glyph widths.
+// the plan of one, a competition, a glyph cell and the glyph widths.
 #include <cmath>
 
 #include "articles/diagram.h"
@@ -9,28 +9,31 @@
 
 namespace issue::articles {
 
-namespace {
-
-Rgba tint(Rgba c, std::uint8_t alpha) { return {c.r, c.g, c.b, alpha}; }
-
-}  // namespace
-
 Image picture_pixel_sprite() {
     Image img(kSideWidth, rows(12), {0, 0, 0, 0});
+    // Typed in by hand, one digit a pixel: 1 outline, 2-4 the reds from
+    // shade to light (the light comes from the upper left), 5 the spots,
+    // 6-7 the stem and its shade under the cap.
     static const char* const kMap[16] = {
-        ".....111111.....", "...1134444311...", "..134445544431..", ".13445555444431.",
-        ".13444554444431.", "1334444444455431", "1333444444455531", "1233333444445531",
-        "1223333333344431", ".12222333333331.", "..111111111111..", "....16666671....",
-        "....16666671....", "....16666771....", "....16667771....", ".....111111.....",
+        ".....111111.....", "...1144455511...", "..144455553331..", ".14433355533321.",
+        ".14333333335521.", "1455333333355221", "1355333333332221", "1233333333322221",
+        "1222333333222221", ".11111111111111.", "....17777771....", "....16666771....",
+        "....16666771....", "....16666771....", "....16667771....", ".....111111.....",
     };
     const Rgba palette[8] = {{0, 0, 0, 0},       rgb(0x1A1020), rgb(0x701830), rgb(0xC02838),
                              rgb(0xF05848),      rgb(0xFFF4E8), rgb(0xE8D8B8), rgb(0xA89070)};
     const int zoom = 10, ox = 8, oy = 12;
+    // A light checkerboard stands for transparency, as in a paint program,
+    // so that the near-black outline shows against it; the two small views
+    // sit on the same ground.
+    const Rgba ground[2] = {rgb(0x8A94B4), rgb(0x7A84A4)};
     img.fill_rect(ox - 1, oy - 1, 16 * zoom + 2, 16 * zoom + 2, rgb(0x34467C));
+    img.fill_rect(ox + 176, oy + 16, 40, 40, ground[0]);
+    img.fill_rect(ox + 180, oy + 66, 24, 24, ground[0]);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
             const int index = kMap[y][x] == '.' ? 0 : kMap[y][x] - '0';
-            const Rgba c = index == 0 ? (((x + y) & 1) ? rgb(0x1C2448) : rgb(0x161C3A)) : palette[index];
+            const Rgba c = index == 0 ? ground[(x + y) & 1] : palette[index];
             img.fill_rect(ox + x * zoom, oy + y * zoom, zoom - 1, zoom - 1, c);
             if (index != 0) img.fill_rect(ox + 180 + x * 2, oy + 20 + y * 2, 2, 2, palette[index]);
             if (index != 0) img.at(ox + 184 + x, oy + 70 + y) = palette[index];
@@ -117,42 +120,6 @@ Image picture_palettes() {
                             static_cast<std::uint8_t>(255 * light * (0.5f + 0.5f * std::cos(hue + 2.1f))), 255};
             const int x0 = left + i * w / n, x1 = left + (i + 1) * w / n;
             img.fill_rect(x0, y, std::max(1, x1 - x0 - (n < w ? 1 : 0)), 13, c);
-        }
-    }
-    return img;
-}
-
-Image picture_party_hall() {
-    Image img(kFullWidth, rows(16), {0, 0, 0, 0});
-    vertical_gradient(img, 0, 0, kFullVisible, rows(16), {{0.0f, rgb(0x060818)}, {0.45f, rgb(0x10163A)}, {1.0f, rgb(0x1A1430)}});
-    const float cx = 220, horizon = 96;
-    // The big screen with a plasma on it, and the beam of the projector.
-    polygon(img, {{cx - 20, 250}, {cx + 20, 250}, {cx + 96, 78}, {cx - 96, 78}}, {120, 150, 255, 26});
-    img.fill_rect(static_cast<int>(cx - 100), 14, 200, 82, rgb(0x04060E));
-    plasma(img, static_cast<int>(cx - 96), 18, 192, 74, 0.07f, 1.9f,
-           {{0.0f, rgb(0x081040)}, {0.4f, rgb(0x2060E0)}, {0.7f, rgb(0xF0F0FF)}, {1.0f, rgb(0x081040)}}, 1.0f);
-    copper_bar(img, static_cast<int>(cx - 96), 70, 192, 10, ink::kOrange);
-    // Stage lights from the ceiling.
-    for (int k = 0; k < 4; ++k) {
-        const float lx = 40.0f + k * 120.0f;
-        polygon(img, {{lx - 3, 0}, {lx + 3, 0}, {lx + 40 - k * 20.0f, 250}, {lx - 40 - k * 20.0f, 250}},
-                tint(k % 2 ? ink::kViolet : ink::kCyan, 20));
-    }
-    // Rows of tables with glowing monitors, in perspective.
-    for (int row = 0; row < 5; ++row) {
-        const float depth = 1.0f + row * 0.9f;
-        const float y = horizon + 18 + 140 / depth * 0.0f + row * row * 4.5f + row * 22;
-        const float half = 60 + row * 44.0f;
-        polygon(img, {{cx - half, y}, {cx + half, y}, {cx + half + 10, y + 6 + row}, {cx - half - 10, y + 6 + row}},
-                rgb(0x2A2438));
-        const int screens = 4 + row * 2;
-        for (int s = 0; s < screens; ++s) {
-            const float sx = cx - half + (s + 0.5f) * (2 * half) / screens;
-            const float sw = 6 + row * 2.0f, sh = 5 + row * 1.6f;
-            const Rgba glow = (s + row) % 3 == 0 ? ink::kCyan : (s + row) % 3 == 1 ? ink::kGreen : ink::kViolet;
-            img.fill_rect(static_cast<int>(sx - sw / 2), static_cast<int>(y - sh - 1), static_cast<int>(sw),
-                          static_cast<int>(sh), scale(glow, 0.8f));
-            disc(img, {sx, y + 14 + row * 2.0f}, 3 + row * 0.8f, rgb(0x0A0A16));
         }
     }
     return img;

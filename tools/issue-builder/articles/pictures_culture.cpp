@@ -35,14 +35,6 @@ void floppy_shape(Image& img, float x, float y, float s) {
 
 }  // namespace
 
-Image picture_floppy() {
-    Image img(kSideWidth, rows(8), {0, 0, 0, 0});
-    floppy_shape(img, 70, 8, 1.0f);
-    text(img, 88, 82, "TALMORA", rgb(0x303A70), 11, kBold);
-    text_centred(img, 118, 124, "a double-density 3.5-inch disk", ink::kDim, 9);
-    return img;
-}
-
 Image picture_diskmag_anatomy() {
     Image img = card(kFullWidth, rows(16), kFullVisible);
     text(img, 12, 18, "what a magazine disk holds", ink::kText, 12, kBold);
@@ -223,47 +215,6 @@ Image picture_demo_sync() {
         for (int y = 52; y < music_y; y += 4) img.fill_rect(x, y, 1, 2, rgb(0x5A6CA8));
         polygon(img, {{x + 0.5f, 56.0f}, {x + 5.0f, 61.0f}, {x + 0.5f, 66.0f}, {x - 4.0f, 61.0f}}, ink::kYellow);
     }
-    return img;
-}
-
-Image picture_machines() {
-    Image img = card(kFullWidth, rows(10), kFullVisible);
-    const Rgba beige = rgb(0xC8BC9C), dark = rgb(0x5A5448), keys = rgb(0x3A3630);
-    // An 8-bit computer in one case with the keyboard.
-    polygon(img, {{20, 96}, {132, 96}, {140, 118}, {12, 118}}, beige);
-    polygon(img, {{12, 118}, {140, 118}, {140, 124}, {12, 124}}, dark);
-    for (int r = 0; r < 4; ++r)
-        for (int k = 0; k < 12; ++k)
-            img.fill_rect(24 + k * 9 + r * 2, 99 + r * 5, 7, 4, k == 11 && r == 3 ? dark : keys);
-    // A 16-bit computer with its disk drive on the side.
-    polygon(img, {{166, 92}, {288, 92}, {294, 116}, {160, 116}}, rgb(0xE4E0D4));
-    polygon(img, {{160, 116}, {294, 116}, {294, 124}, {160, 124}}, rgb(0x8C887C));
-    for (int r = 0; r < 4; ++r)
-        for (int k = 0; k < 12; ++k) img.fill_rect(172 + k * 8 + r * 2, 95 + r * 5, 6, 4, rgb(0xB0AC9C));
-    img.fill_rect(276, 118, 16, 2, rgb(0x303030));
-    // A PC: tower and monitor.
-    rounded_box(img, 318, 40, 74, 60, 3, rgb(0xD8D4C8));
-    img.fill_rect(324, 46, 62, 46, rgb(0x0A1030));
-    plasma(img, 324, 46, 62, 46, 0.15f, 2.4f, {{0.0f, rgb(0x0A1030)}, {0.5f, rgb(0x3070E0)}, {1.0f, rgb(0x0A1030)}}, 1.0f);
-    polygon(img, {{346, 100}, {364, 100}, {370, 110}, {340, 110}}, rgb(0xB8B4A8));
-    rounded_box(img, 398, 40, 30, 84, 2, rgb(0xD0CCC0));
-    img.fill_rect(402, 48, 22, 4, rgb(0x606060));
-    img.fill_rect(402, 56, 22, 4, rgb(0x606060));
-    polygon(img, {{318, 114}, {392, 114}, {396, 124}, {314, 124}}, rgb(0xB8B4A8));
-    // Screens over the two home computers.
-    rounded_box(img, 40, 30, 74, 56, 3, rgb(0x6C6458));
-    copper_bar(img, 46, 40, 62, 10, ink::kBlue);
-    copper_bar(img, 46, 62, 62, 10, ink::kRed);
-    img.fill_rect(46, 36, 62, 2, rgb(0x101030));
-    rounded_box(img, 188, 26, 80, 60, 3, rgb(0xD8D4C8));
-    img.fill_rect(194, 32, 68, 44, rgb(0x04060E));
-    starfield(img, 194, 32, 68, 44, 40, 77);
-    text_centred(img, 76, 142, "8-bit home computers", ink::kText, 10, kBold);
-    text_centred(img, 76, 155, "C64, Spectrum, CPC", ink::kDim, 9);
-    text_centred(img, 227, 142, "16-bit home computers", ink::kText, 10, kBold);
-    text_centred(img, 227, 155, "Amiga, Atari ST", ink::kDim, 9);
-    text_centred(img, 372, 142, "PC", ink::kText, 10, kBold);
-    text_centred(img, 372, 155, "DOS, then Windows", ink::kDim, 9);
     return img;
 }
 

@@ -1,5 +1,7 @@
 // Figures of the introduction: which keys do what, the mouse, and the lower
 // panel's six buttons.
+#include <algorithm>
+
 #include "articles/diagram.h"
 #include "articles/pictures_scene.h"
 #include "art.h"
@@ -17,9 +19,28 @@ void key(Image& img, float x, float y, float units, const std::string& label, Rg
     const float w = units * 16 - 2;
     rounded_box(img, x, y, w, 15, 3, used ? colour : rgb(0x3A4670));
     rounded_box(img, x + 1, y + 1, w - 2, 12, 2, used ? dim(colour) : rgb(0x1C2548));
-    if (!label.empty())
-        text_centred(img, static_cast<int>(x + w / 2), static_cast<int>(y + 11), label, used ? colour : ink::kDim,
-                     label.size() > 2 ? 7 : 9, kCondensed);
+    if (label.empty()) return;
+    const Rgba ink_colour = used ? colour : ink::kDim;
+    const int size = label.size() > 2 ? 7 : 9;
+    const int room = static_cast<int>(w) - 3;
+    if (measure_text(kCondensed, size, label) <= room) {
+        text_centred(img, static_cast<int>(x + w / 2), static_cast<int>(y + 11), label, ink_colour, size, kCondensed);
+        return;
+    }
+    // A label wider than its cap ("Home", "PgUp") is squeezed to fit, as the
+    // small print on a real key would be, instead of running over its
+    // neighbours.
+    const TextMask mask = text_mask(kCondensed, size, label);
+    const int left = static_cast<int>(x) + (static_cast<int>(w) - room) / 2 + 1;
+    for (int row = 0; row < mask.image.height; ++row)
+        for (int c = 0; c < room; ++c) {
+            const int from = c * mask.image.width / room, to = std::max(from + 1, (c + 1) * mask.image.width / room);
+            int sum = 0;
+            for (int k = from; k < to; ++k) sum += mask.image.at(k, row).a;
+            Rgba p = ink_colour;
+            p.a = static_cast<std::uint8_t>(std::min(255, sum * 5 / (4 * (to - from))));
+            img.blend_pixel(left + c, static_cast<int>(y) + 11 - mask.baseline + row, p);
+        }
 }
 
 }  // namespace
@@ -138,7 +159,7 @@ Image picture_intro_panel() {
     Image img(kSideWidth, rows(4), {0, 0, 0, 0});
     img.blit(make_panel(0), 2, 4);
     // The numbers of the buttons, as in the list beside.
-    const int marks[6][2] = {{56, 2}, {56, 62}, {40, 40}, {71, 40}, {17, 40}, {93, 40}};
+    const int marks[6][2] = {{70, 20}, {70, 50}, {40, 40}, {71, 40}, {17, 40}, {93, 40}};  // 1 and 2 beside their arrows
     for (int i = 0; i < 6; ++i) {
         disc(img, {marks[i][0] + 2.0f, marks[i][1] + 0.0f}, 5, ink::kYellow);
         text_centred(img, marks[i][0] + 2, marks[i][1] + 3, std::to_string(i + 1), ink::kMatte, 8, kBold);

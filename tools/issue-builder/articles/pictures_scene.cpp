@@ -39,17 +39,8 @@ constexpr ScenePicture kPictures[] = {
     {"compo_flow", picture_compo_flow},
     {"glyph_cell", picture_glyph_cell},
     {"line_measure", picture_line_measure},
-    {"screen_map", picture_screen_map},
-    {"length_chart", picture_length_chart},
-    {"markup_bytes", picture_markup_bytes},
-    {"pair_layout", picture_pair_layout},
-    {"pixel_formats", picture_pixel_formats},
-    {"tiling", picture_tiling},
-    {"right_ruler", picture_right_ruler},
     {"star_alpha", picture_star_alpha},
     {"mod_layout", picture_mod_layout},
-    {"synth_partials", picture_synth_partials},
-    {"build_flow", picture_build_flow},
 };
 
 void produce_scene_pictures(const BuildContext& context) {

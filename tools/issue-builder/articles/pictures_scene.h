@@ -13,7 +13,8 @@ Image picture_intro_keys();     // full, 14 lines
 Image picture_intro_mouse();    // left, 7 lines
 Image picture_intro_panel();    // right, 4 lines
 
-// Scene 1-6: disk magazines, the demoscene, trackers, pixels, parties, reading.
+// Scene 1-6 and 8: disk magazines, the demoscene, trackers, pixels, parties,
+// reading, compos.
 Image picture_floppy();          // left, 8 lines
 Image picture_diskmag_anatomy(); // full, 16 lines
 Image picture_vote_sheet();      // full, 12 lines
@@ -35,17 +36,8 @@ Image picture_compo_flow();      // full, 5 lines
 Image picture_glyph_cell();      // left, 9 lines
 Image picture_line_measure();    // full, 6 lines
 
-// Scene 7-11: making an issue.
-Image picture_screen_map();      // full, 16 lines
-Image picture_length_chart();    // full, 10 lines
-Image picture_markup_bytes();    // full, 10 lines
-Image picture_pair_layout();     // full, 16 lines
-Image picture_pixel_formats();   // full, 11 lines
-Image picture_tiling();          // full, 12 lines
-Image picture_right_ruler();     // right, 6 lines
+// Scene 10: file formats.
 Image picture_star_alpha();      // left, 7 lines
 Image picture_mod_layout();      // full, 9 lines
-Image picture_synth_partials();  // full, 8 lines
-Image picture_build_flow();      // full, 10 lines
 
 }  // namespace issue::articles

@@ -64,7 +64,12 @@ void coding_clip(Image& img) {
             for (int d = 0; d < 4; ++d) line += hex[rng.range(0, 15)];
             line += ' ';
         }
-        draw_text(img, "DejaVuSansMono.ttf", 10, 6, 14 + row * 11, line, rgb(0x30E080, 90));
+        // The rows behind the label and its caption (baselines 190 and 212)
+        // are left out: the digits would compete with the words.
+        const int baseline = 14 + row * 11;
+        if (baseline > 150 && baseline < 226) continue;
+        const bool near = baseline > 139 && baseline < 237;
+        draw_text(img, "DejaVuSansMono.ttf", 10, 6, baseline, line, rgb(0x30E080, near ? 40 : 90));
     }
     // A wireframe cube: the coder's first 3D object.
     const float cx = 76, cy = 92, r = 34, a = 0.6f, b = 0.4f;

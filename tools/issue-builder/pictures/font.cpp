@@ -1,7 +1,9 @@
-// The article font, drawn from DejaVu Sans with FreeType. Each glyph is
-// squeezed horizontally until its ink fits the advance of the layout's width
-// table less one column of spacing, and lowered in size until ascenders,
-// descenders and accents fit the ten rows the layout copies.
+// The article font. Printable ASCII is drawn by hand to the pixel grid
+// (font_glyphs.cpp), and so are the Latin-1 letters with accents: every
+// texel of ink is full ink, so a colour tag, which recolours only texels
+// whose high byte is 0xFF, shows the same letters as plain text. The other
+// Latin-1 signs, which the article sources never use, come from DejaVu Sans
+// through FreeType, fitted to their advance and made two-level the same way.
 #include "pictures/font.h"
 
 #include <ft2build.h>
@@ -9,9 +11,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "art.h"
 #include "builder.h"
+#include "pictures/font_glyphs.h"
 
 namespace issue {
 
@@ -44,7 +48,6 @@ namespace {
 constexpr int kRows = 10;      // texel rows 4..13 of a cell
 constexpr int kBaseline = 7;   // glyph row of the baseline: 7 rows above it, 2 below
 constexpr int kFirstRow = 4;
-const Rgba kBackdrop = rgb(0x0C1430);  // the text area the edges are mixed for
 
 struct Glyph {
     int width = 0;
@@ -81,7 +84,7 @@ Glyph render(FT_Face face, unsigned code, int pixel_width, int pixel_height) {
         for (int c = 0; c < g.width; ++c) {
             const std::uint8_t v = bm.buffer[static_cast<long>(r) * bm.pitch + c];
             g.coverage[static_cast<std::size_t>(r) * g.width + c] = v;
-            if (v >= 40) {
+            if (v >= 51) {
                 g.left = std::min(g.left, c);
                 g.right = std::max(g.right, c);
             }
@@ -94,34 +97,67 @@ bool ink_rows_fit(const Glyph& g) {
         const int row = g.top + r;
         if (row >= 0 && row < kRows) continue;
         for (int c = 0; c < g.width; ++c)
-            if (g.coverage[static_cast<std::size_t>(r) * g.width + c] >= 40) return false;
+            if (g.coverage[static_cast<std::size_t>(r) * g.width + c] >= 51) return false;
     }
     return true;
 }
 
-std::uint16_t texel_for(std::uint8_t coverage) {
-    if (coverage < 40) return 0;
-    if (coverage >= 100) return kFontInk;
-    const Rgba ink = {255, 247, 231, 255};
-    const Rgba c = mix(kBackdrop, ink, coverage / 170.0f);
-    std::uint16_t v = static_cast<std::uint16_t>(0x8000 | ((c.r * 31 + 127) / 255) << 10 |
-                                                 ((c.g * 31 + 127) / 255) << 5 | ((c.b * 31 + 127) / 255));
-    if ((v >> 8) == 0xFF) v = static_cast<std::uint16_t>(v & ~0x4000);  // edges never take a colour tag's colour
-    return v;
+// Two levels only: a pixel is ink when it is at least 40% covered, and a
+// column that the outline touches (20%) but never covers that much keeps its
+// strongest pixel, so thin strokes are not lost.
+std::vector<bool> ink_of(const Glyph& g) {
+    std::vector<bool> ink(g.coverage.size(), false);
+    for (int c = g.left; c <= g.right; ++c) {
+        int best = -1;
+        bool any = false;
+        for (int r = 0; r < g.rows; ++r) {
+            const std::size_t i = static_cast<std::size_t>(r) * g.width + c;
+            if (g.coverage[i] >= 102) ink[i] = any = true;
+            if (best < 0 || g.coverage[i] > g.coverage[static_cast<std::size_t>(best) * g.width + c]) best = r;
+        }
+        if (!any && best >= 0 && g.coverage[static_cast<std::size_t>(best) * g.width + c] >= 51)
+            ink[static_cast<std::size_t>(best) * g.width + c] = true;
+    }
+    return ink;
+}
+
+void put_hand_drawn(std::vector<std::uint16_t>& texels, int cell_x, int cell_y, const FontGlyph& glyph, int room) {
+    for (int row = 0; row < kRows; ++row) {
+        const std::string_view line = glyph.rows[row];
+        if (static_cast<int>(line.size()) != room)
+            throw BuildError{std::string("glyph '") + glyph.byte + "' row " + std::to_string(row) + " is not " +
+                             std::to_string(room) + " columns wide"};
+        for (int c = 0; c < room; ++c)
+            if (line[static_cast<std::size_t>(c)] == '#')
+                texels[static_cast<std::size_t>(cell_y + row) * 256 + cell_x + c] = kFontInk;
+    }
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> make_font() {
     std::vector<std::uint16_t> texels(256 * 256, 0);
-    FT_Face face = open_face();
     for (unsigned b = 33; b <= 255; ++b) {
         if (b >= 127 && b <= 160) continue;  // controls and the no-break space have no ink
         const auto byte = static_cast<unsigned char>(b);
         if (is_markup_byte(byte) || byte == '~') continue;  // never drawn: '~' is laid out as a blank
         const int advance = font_advance(byte);
         const int room = std::max(1, advance - 1);  // one column of spacing on the right
+        const int n = static_cast<int>(b) - 32;
+        const int cell_x = (n % 16) * 16, cell_y = (n / 16) * 16 + kFirstRow;
+        if (const FontGlyph* glyph = hand_drawn_glyph(byte)) {
+            put_hand_drawn(texels, cell_x, cell_y, *glyph, room);
+            continue;
+        }
+        if (b < 128) throw BuildError{"no glyph drawn for byte " + std::to_string(b)};
+        if (std::string rows[10]; accented_glyph(byte, rows)) {
+            FontGlyph glyph{static_cast<char>(byte), {}};
+            for (int r = 0; r < 10; ++r) glyph.rows[r] = rows[r].c_str();
+            put_hand_drawn(texels, cell_x, cell_y, glyph, room);
+            continue;
+        }
         // Latin-1 bytes are taken as their Unicode code points.
+        FT_Face face = open_face();
         Glyph g;
         bool placed = false;
         for (int height = 10; height >= 6 && !placed; --height) {
@@ -137,22 +173,15 @@ std::vector<std::uint8_t> make_font() {
         }
         if (g.right < g.left) continue;
         if (!placed) throw BuildError{"glyph " + std::to_string(b) + " does not fit its cell"};
-        // Thin marks (a grave accent, a dot) may render with no fully covered
-        // pixel; strengthen them so that every glyph has lit texels.
-        const std::uint8_t peak = *std::max_element(g.coverage.begin(), g.coverage.end());
-        if (peak < 150)
-            for (std::uint8_t& v : g.coverage) v = static_cast<std::uint8_t>(std::min(255, v * 150 / peak));
-        const int ink = g.right - g.left + 1;
-        const int shift = (room - ink) / 2;  // centre the ink in its room
-        const int n = static_cast<int>(b) - 32;
-        const int cell_x = (n % 16) * 16, cell_y = (n / 16) * 16 + kFirstRow;
+        const std::vector<bool> ink = ink_of(g);
+        const int width = g.right - g.left + 1;
+        const int shift = (room - width) / 2;  // centre the ink in its room
         for (int r = 0; r < g.rows; ++r) {
             const int row = g.top + r;
             if (row < 0 || row >= kRows) continue;
-            for (int c = g.left; c <= g.right; ++c) {
-                const std::uint16_t t = texel_for(g.coverage[static_cast<std::size_t>(r) * g.width + c]);
-                if (t) texels[static_cast<std::size_t>(cell_y + row) * 256 + cell_x + shift + c - g.left] = t;
-            }
+            for (int c = g.left; c <= g.right; ++c)
+                if (ink[static_cast<std::size_t>(r) * g.width + c])
+                    texels[static_cast<std::size_t>(cell_y + row) * 256 + cell_x + shift + c - g.left] = kFontInk;
         }
     }
     std::vector<std::uint8_t> bytes;

@@ -11,8 +11,8 @@ namespace issue {
 // Advance width of a byte in the article layout (TAB 15, '~' 1, most 6).
 int font_advance(unsigned char byte);
 
-// Lit glyph texels: high byte 0xFF, so the layout's colour tags recolour
-// them. Edge texels are opaque but never have the high byte 0xFF.
+// Every drawn texel of the font: high byte 0xFF, so the layout's colour tags
+// recolour all of a glyph's ink and coloured text keeps the glyph's shape.
 inline constexpr std::uint16_t kFontInk = 0xFFDC;
 
 // True for the markup bytes whose cells are never drawn.

@@ -1,6 +1,7 @@
 // The scene and coding pictures: 512x384 drawn at (181, 28). The screen shows
 // picture columns 0..458 and rows 8..383; the captions lie over columns
 // 99..354 from row 142 (eleven or ten rows of 20), on a dark glass panel.
+#include <algorithm>
 #include <cmath>
 
 #include "art.h"
@@ -18,6 +19,13 @@ void headline(Image& img, const std::string& word, const std::string& line, cons
     chrome_text(img, font, 60, (kVisibleWidth - w) / 2, 86, word, stops, 4);
     const int lw = measure_text("DejaVuSans.ttf", 12, line);
     shadow_text(img, "DejaVuSans.ttf", 12, (kVisibleWidth - lw) / 2, 112, line, rgb(0xD0DCFF));
+}
+
+// How much of the hex rain shows at row y: little behind the headline and
+// its line (rows 28..122), so that the digits do not compete with the words.
+float rain_shows(int y) {
+    const float inside = std::min(std::clamp((y - 28) / 14.0f, 0.0f, 1.0f), std::clamp((122 - y) / 14.0f, 0.0f, 1.0f));
+    return 1.0f - 0.88f * inside;
 }
 
 void glass_panel(Image& img, int rows) {
@@ -49,9 +57,15 @@ Image make_section_picture(bool coding) {
                 const int y = start + k * 14;
                 const float fade = static_cast<float>(k) / 24.0f;
                 const std::string digit(1, hex[rng.range(0, 15)]);
+                const float shown = rain_shows(y - 5);
                 draw_text(img, "DejaVuSansMono.ttf", 11, x, y, digit,
-                          rgb(k == 23 ? 0xE0FFE8 : 0x40FF90, static_cast<std::uint8_t>(30 + 120 * fade)));
+                          rgb(k == 23 ? 0xE0FFE8 : 0x40FF90, static_cast<std::uint8_t>((30 + 120 * fade) * shown)));
             }
+        }
+        // A soft dark band behind the headline.
+        for (int y = 20; y < 130; ++y) {
+            const float dim = 0.45f + 0.55f * rain_shows(y);
+            for (int x = 0; x < 512; ++x) img.at(x, y) = scale(img.at(x, y), dim);
         }
         for (int k = 0; k < 3; ++k) copper_bar(img, 0, 4 + k * 10, 512, 8, rgb(k == 1 ? 0x30FFA0 : 0x2080FF), 0.8f);
         headline(img, "CODING", "ten articles for people who program", chrome_stops());

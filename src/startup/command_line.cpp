@@ -1,0 +1,178 @@
+// GNU-style option parsing for mag, and the program's entry around it.
+#include "startup/command_line.h"
+
+#include <getopt.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/dos/dos.h"
+#include "platform/graphics/frame_stats.h"
+#include "startup/start_article.h"
+#include "startup/startup.h"
+
+#ifndef MAG_VERSION
+#define MAG_VERSION "0"
+#endif
+
+namespace mag {
+
+CommandLine command_line;
+
+bool choices_from_command_line() {
+    return command_line.display >= 0 || command_line.sound >= 0 || command_line.quality >= 0;
+}
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: mag [OPTION]...\n"
+    "Read the Talmora #2 disk magazine.\n"
+    "\n"
+    "With no option the options window asks for the display, the sound and the\n"
+    "audio quality. Any of the first three groups below skips that window; the\n"
+    "choices not given take the window's defaults (full screen, music and\n"
+    "effects, 48000/16/S).\n"
+    "\n"
+    "  --window             read in a window on the desktop\n"
+    "  --fullscreen         read on a screen of its own\n"
+    "  --nosound            no music and no sound effects\n"
+    "  --music-only         music without sound effects\n"
+    "  --fx-only            sound effects without music\n"
+    "  --quality Q          audio quality: 48000/16/S, 22050/16/M or 11025/8/M\n"
+    "  --data DIR           read the issue from DIR instead of the installed data\n"
+    "  --article NAME       open an article after the introduction: intro,\n"
+    "                       scene1 ... scene11, coding1 ... coding10\n"
+    "  --frame-stats        print frame timing figures when the reader ends\n"
+    "  --help               show this help and end\n"
+    "  --version            show the version and end\n"
+    "\n"
+    "Keys of the host: F11 or Alt+Return switch between full screen and window,\n"
+    "M mutes the music and brings it back, F12 saves a picture of the screen.\n";
+
+constexpr const char* kQualities[] = {"48000/16/S", "22050/16/M", "11025/8/M"};
+
+enum LongOnly {
+    OPT_WINDOW = 256,
+    OPT_FULLSCREEN,
+    OPT_NOSOUND,
+    OPT_MUSIC_ONLY,
+    OPT_FX_ONLY,
+    OPT_QUALITY,
+    OPT_DATA,
+    OPT_ARTICLE,
+    OPT_FRAME_STATS,
+    OPT_HELP,
+    OPT_VERSION,
+};
+
+constexpr option kOptions[] = {
+    {"window", no_argument, nullptr, OPT_WINDOW},
+    {"fullscreen", no_argument, nullptr, OPT_FULLSCREEN},
+    {"nosound", no_argument, nullptr, OPT_NOSOUND},
+    {"music-only", no_argument, nullptr, OPT_MUSIC_ONLY},
+    {"fx-only", no_argument, nullptr, OPT_FX_ONLY},
+    {"quality", required_argument, nullptr, OPT_QUALITY},
+    {"data", required_argument, nullptr, OPT_DATA},
+    {"article", required_argument, nullptr, OPT_ARTICLE},
+    {"frame-stats", no_argument, nullptr, OPT_FRAME_STATS},
+    {"help", no_argument, nullptr, OPT_HELP},
+    {"version", no_argument, nullptr, OPT_VERSION},
+    {nullptr, 0, nullptr, 0},
+};
+
+ParseResult fault(const std::string& line) {
+    ParseResult result;
+    result.action = ParseResult::EXIT;
+    result.status = 2;
+    result.to_stderr = true;
+    result.text = "mag: " + line + " (see mag --help)\n";
+    return result;
+}
+
+ParseResult finish(const char* text) {
+    ParseResult result;
+    result.action = ParseResult::EXIT;
+    result.text = text;
+    return result;
+}
+
+bool is_folder(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+ParseResult parse_command_line(int argc, char* const* argv) {
+    ParseResult result;
+    CommandLine& options = result.options;
+    // getopt_long keeps its place in globals: start from the beginning, and
+    // let it print nothing (the faults are reported below, one line each).
+    optind = 0;
+    opterr = 0;
+    std::vector<char*> args(argv, argv + argc);
+    args.push_back(nullptr);
+    for (;;) {
+        int index = -1;
+        // A leading ':' makes a missing value come back as ':'.
+        int c = getopt_long(argc, args.data(), ":", kOptions, &index);
+        if (c == -1) break;
+        switch (c) {
+            case OPT_WINDOW: options.display = 1; break;
+            case OPT_FULLSCREEN: options.display = 0; break;
+            case OPT_NOSOUND: options.sound = 3; break;
+            case OPT_MUSIC_ONLY: options.sound = 1; break;
+            case OPT_FX_ONLY: options.sound = 2; break;
+            case OPT_QUALITY: {
+                options.quality = -1;
+                for (int q = 0; q < 3; ++q)
+                    if (std::strcmp(optarg, kQualities[q]) == 0) options.quality = q;
+                if (options.quality < 0)
+                    return fault("invalid quality '" + std::string(optarg) +
+                                 "' (choose 48000/16/S, 22050/16/M or 11025/8/M)");
+                break;
+            }
+            case OPT_DATA:
+                if (!is_folder(optarg)) return fault("no data folder '" + std::string(optarg) + "'");
+                options.data_dir = optarg;
+                break;
+            case OPT_ARTICLE:
+                if (!find_start_article(optarg, nullptr))
+                    return fault("unknown article '" + std::string(optarg) +
+                                 "' (choose intro, scene1 to scene11 or coding1 to coding10)");
+                options.article = optarg;
+                break;
+            case OPT_FRAME_STATS: options.frame_stats = true; break;
+            case OPT_HELP: return finish(kUsage);
+            case OPT_VERSION: return finish("mag " MAG_VERSION "\n");
+            case ':': return fault("option '" + std::string(args[optind - 1]) + "' needs a value");
+            default:
+                // An unknown short option may share its word with others: name it alone.
+                if (optopt) return fault(std::string("unknown option '-") + static_cast<char>(optopt) + "'");
+                return fault("unknown or ambiguous option '" + std::string(args[optind - 1]) + "'");
+        }
+    }
+    if (optind < argc) return fault("unexpected argument '" + std::string(argv[optind]) + "'");
+    return result;
+}
+
+int mag_command(int argc, char** argv) {
+    ParseResult parsed = parse_command_line(argc, argv);
+    if (parsed.action == ParseResult::EXIT) {
+        std::FILE* stream = parsed.to_stderr ? stderr : stdout;
+        std::fputs(parsed.text.c_str(), stream);
+        std::fflush(stream);
+        return parsed.status;
+    }
+    command_line = parsed.options;
+    if (!command_line.data_dir.empty()) SetDataDir(command_line.data_dir);
+    if (command_line.frame_stats) FrameStatsEnable(true);
+    int status = mag_main();
+    if (command_line.frame_stats) std::fputs(FrameStatsReport().c_str(), stdout);
+    return status;
+}
+
+}  // namespace mag

@@ -1,0 +1,127 @@
+// The command line: every option and value, and every fault, from a table.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "startup/command_line.h"
+#include "startup/start_article.h"
+
+namespace {
+
+struct Case {
+    std::vector<std::string> args;  // after the program's name
+    bool runs;                      // else it ends at once
+    int status;                     // when it ends
+    int display, sound, quality;    // when it runs
+    std::string article;
+    bool frame_stats;
+    std::string text;               // part of what it prints, when it ends
+};
+
+mag::ParseResult parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "mag");
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    return mag::parse_command_line(static_cast<int>(args.size()), argv.data());
+}
+
+TEST(CommandLine, EachOptionAndFaultFromTheTable) {
+    const Case cases[] = {
+        {{}, true, 0, -1, -1, -1, "", false, ""},
+        {{"--window"}, true, 0, 1, -1, -1, "", false, ""},
+        {{"--fullscreen"}, true, 0, 0, -1, -1, "", false, ""},
+        {{"--window", "--fullscreen"}, true, 0, 0, -1, -1, "", false, ""},  // the last one wins
+        {{"--nosound"}, true, 0, -1, 3, -1, "", false, ""},
+        {{"--music-only"}, true, 0, -1, 1, -1, "", false, ""},
+        {{"--fx-only"}, true, 0, -1, 2, -1, "", false, ""},
+        {{"--quality", "48000/16/S"}, true, 0, -1, -1, 0, "", false, ""},
+        {{"--quality=22050/16/M"}, true, 0, -1, -1, 1, "", false, ""},
+        {{"--quality", "11025/8/M", "--window", "--nosound"}, true, 0, 1, 3, 2, "", false, ""},
+        {{"--article", "scene3"}, true, 0, -1, -1, -1, "scene3", false, ""},
+        {{"--article=coding10", "--frame-stats"}, true, 0, -1, -1, -1, "coding10", true, ""},
+        {{"--win"}, true, 0, 1, -1, -1, "", false, ""},  // a unique abbreviation, as getopt allows
+        {{"--help"}, false, 0, 0, 0, 0, "", false, "Usage: mag [OPTION]..."},
+        {{"--window", "--help", "--bogus"}, false, 0, 0, 0, 0, "", false, "--fullscreen"},
+        {{"--version"}, false, 0, 0, 0, 0, "", false, "mag "},
+        {{"--bogus"}, false, 2, 0, 0, 0, "", false, "mag: unknown or ambiguous option '--bogus'"},
+        {{"--f"}, false, 2, 0, 0, 0, "", false, "ambiguous option '--f'"},
+        {{"-x"}, false, 2, 0, 0, 0, "", false, "mag: unknown option '-x'"},
+        {{"--quality"}, false, 2, 0, 0, 0, "", false, "mag: option '--quality' needs a value"},
+        {{"--quality", "44100/16/S"}, false, 2, 0, 0, 0, "", false, "invalid quality '44100/16/S'"},
+        {{"--quality", "48000/16/s"}, false, 2, 0, 0, 0, "", false, "invalid quality"},
+        {{"--article", "scene12"}, false, 2, 0, 0, 0, "", false, "unknown article 'scene12'"},
+        {{"--article", "scene0"}, false, 2, 0, 0, 0, "", false, "unknown article 'scene0'"},
+        {{"--article", "coding11"}, false, 2, 0, 0, 0, "", false, "unknown article 'coding11'"},
+        {{"--article", "scene03"}, false, 2, 0, 0, 0, "", false, "unknown article"},
+        {{"--data", "/no/such/folder"}, false, 2, 0, 0, 0, "", false, "no data folder '/no/such/folder'"},
+        {{"--window", "extra"}, false, 2, 0, 0, 0, "", false, "unexpected argument 'extra'"},
+        {{"--window=yes"}, false, 2, 0, 0, 0, "", false, "mag: "},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& arg : c.args) shown += arg + " ";
+        SCOPED_TRACE("mag " + shown);
+        const mag::ParseResult result = parse(c.args);
+        if (c.runs) {
+            ASSERT_EQ(result.action, mag::ParseResult::RUN) << result.text;
+            EXPECT_EQ(result.options.display, c.display);
+            EXPECT_EQ(result.options.sound, c.sound);
+            EXPECT_EQ(result.options.quality, c.quality);
+            EXPECT_EQ(result.options.article, c.article);
+            EXPECT_EQ(result.options.frame_stats, c.frame_stats);
+            continue;
+        }
+        ASSERT_EQ(result.action, mag::ParseResult::EXIT);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_NE(result.text.find(c.text), std::string::npos) << result.text;
+        // Faults are one line on the error output; help and version go to
+        // the standard output.
+        EXPECT_EQ(result.to_stderr, c.status != 0);
+        if (c.status != 0) {
+            EXPECT_EQ(result.text.find('\n'), result.text.size() - 1) << result.text;
+        }
+    }
+}
+
+TEST(CommandLine, DataFolderIsTakenAsGiven) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "mag-command-line-data";
+    std::filesystem::create_directories(folder);
+    const mag::ParseResult result = parse({"--data", folder.string()});
+    ASSERT_EQ(result.action, mag::ParseResult::RUN) << result.text;
+    EXPECT_EQ(result.options.data_dir, folder.string());
+    std::filesystem::remove_all(folder);
+}
+
+TEST(CommandLine, ParsingTwiceGivesTheSameResult) {
+    // getopt_long keeps state between calls; a second parse must not see it.
+    EXPECT_EQ(parse({"--fx-only", "--window"}).options.sound, 2);
+    EXPECT_EQ(parse({"--fx-only", "--window"}).options.display, 1);
+    EXPECT_EQ(parse({"--bogus"}).status, 2);
+    EXPECT_EQ(parse({"--nosound"}).options.sound, 3);
+}
+
+TEST(StartArticle, NamesMapToTheirListAndRow) {
+    struct Name {
+        const char* name;
+        mag::StartArticle::Section section;
+        int row;
+    };
+    const Name names[] = {
+        {"intro", mag::StartArticle::INTRO, 0},  {"scene1", mag::StartArticle::SCENE, 0},
+        {"scene3", mag::StartArticle::SCENE, 2}, {"scene11", mag::StartArticle::SCENE, 10},
+        {"coding1", mag::StartArticle::CODING, 0}, {"coding10", mag::StartArticle::CODING, 9},
+    };
+    for (const Name& n : names) {
+        mag::StartArticle found{};
+        ASSERT_TRUE(mag::find_start_article(n.name, &found)) << n.name;
+        EXPECT_EQ(found.section, n.section) << n.name;
+        EXPECT_EQ(found.row, n.row) << n.name;
+    }
+    for (const char* bad : {"", "Intro", "scene", "scene-1", "scene1x", "coding", "coding0", "scene3.txt"})
+        EXPECT_FALSE(mag::find_start_article(bad, nullptr)) << bad;
+}
+
+}  // namespace
