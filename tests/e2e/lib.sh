@@ -96,7 +96,7 @@ e2e_find_window() {
 
 # Waits until the reader's output holds a line matching the pattern.
 e2e_wait_output() {
-  e2e_until "output line \"$1\"" grep -q -- "$1" "$E2E_OUT"
+  e2e_until "output line \"$1\"" grep -qs -- "$1" "$E2E_OUT"
 }
 
 # Waits for the reader to end and sets E2E_STATUS to its exit status.

@@ -40,12 +40,15 @@ e2e_wait_output "^warp3d.library init ..ok$"
 e2e_until "the options window drawn" window_drawn
 wid=$E2E_WID
 
-# Drag it by the backdrop, away from the gadgets.
+# Drag it by the backdrop, away from the gadgets; the window follows the
+# pointer while the button is held, so the button is let go once it is there.
 read -r x0 y0 < <(window_position)
 xdotool mousemove --window "$wid" 270 200 mousedown 1
 for step in 1 2 3 4 5; do xdotool mousemove_relative -- 10 8; done
+e2e_until "the window following the pointer by 50,40 from $x0,$y0" moved_to $((x0 + 50)) $((y0 + 40))
 xdotool mouseup 1
-e2e_until "the window dragged by 50,40 from $x0,$y0 (now at $(window_position))" moved_to $((x0 + 50)) $((y0 + 40))
+read -r x1 y1 < <(window_position)
+[ "$x1 $y1" = "$((x0 + 50)) $((y0 + 40))" ] || e2e_fail "the window went on to $x1,$y1 after the drag"
 
 click_gadget 180 36                                   # System: WINDOW MODE
 for i in 1 2 3; do click_gadget 180 66; done          # Sound: NOSOUND
