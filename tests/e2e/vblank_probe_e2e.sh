@@ -67,8 +67,11 @@ while IFS= read -r line; do
         # The Cause run plus the frames of the first tenth.
         { [ "$value" -ge 4 ] && [ "$value" -le 10 ]; } || fail "run: first count $value, expected 4..10"
     else
+        # On a loaded machine the interrupt's thread may come late, and a
+        # tenth then holds a frame or two fewer (measured: 2 beside two busy
+        # loops on 2 cores); it never holds none.
         step=$((value - previous))
-        { [ "$step" -ge 3 ] && [ "$step" -le 9 ]; } || fail "run: step $step ($previous -> $value), expected 3..9"
+        { [ "$step" -ge 1 ] && [ "$step" -le 9 ]; } || fail "run: step $step ($previous -> $value), expected 1..9"
     fi
     previous=$value
 done <"$work/run.out"
