@@ -100,11 +100,18 @@ TEST_F(SoundTest, WithoutAnAudioDeviceEffectsAreSilent) {
     mag::load_all_sounds();
     ClearConsoleText();
     AhiHeadlessSetAvailable(false);
+    AhiHeadlessRecord(true);
     std::uint64_t start = TimerNowNs();
     mag::play_sound(1);
     EXPECT_GE(TimerNowNs() - start, 200000000u);
     WaitForAllProcesses();
     EXPECT_EQ(ConsoleLines(), std::vector<std::string>{"Unable to open ahi.device/0 version 4"});
+    // The output ran on for the caller's 10 ticks and stayed silent.
+    const std::vector<std::int16_t> out = AhiHeadlessRecorded();
+    EXPECT_GE(out.size(), 2u * 9600u);
+    for (std::size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], 0) << "sample " << i;
+    EXPECT_EQ(AhiHeadlessOpenVoices(), 0);
+    EXPECT_EQ(AhiHeadlessQueuedRequests(), 0);
 }
 
 }  // namespace

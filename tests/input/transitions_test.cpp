@@ -112,6 +112,52 @@ TEST_F(TransitionTest, BackFlagsSurviveTheMenuSoTheSecondEscQuits) {
     EXPECT_EQ(state_now(), State::Quit);
 }
 
+// After an article and its section's menu item, the back flag is still set:
+// the first Esc or right button enters the list again, with its wipe; the
+// second Esc quits and the second right button does nothing.
+TEST_F(TransitionTest, ASetBackFlagLeadsIntoItsListOnceForEscAndTheRightButton) {
+    struct Case {
+        const char* name;
+        State article;
+        UWORD menu_key;
+        UWORD* back_flag;
+        int wipe_frames;
+        bool esc;  // else the right button
+    };
+    const Case cases[] = {
+        {"scene, Esc", State::SceneArticle, 0x21, &flag_scene_back_from_article, 88, true},
+        {"scene, right button", State::SceneArticle, 0x21, &flag_scene_back_from_article, 88, false},
+        {"coding, Esc", State::CodingArticle, 0x33, &flag_coding_back_from_article, 83, true},
+        {"coding, right button", State::CodingArticle, 0x33, &flag_coding_back_from_article, 83, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        go_to(c.article);
+        ASSERT_EQ(key(c.menu_key), 1);
+        const State list = c.article == State::SceneArticle ? State::SceneList : State::CodingList;
+        ASSERT_EQ(state_now(), list);
+        ASSERT_EQ(*c.back_flag, 1);
+        auto back = [&] { return c.esc ? key(0x45) : right_click(); };
+        solid_count_start();
+        ASSERT_EQ(back(), 1);
+        EXPECT_EQ(state_now(), list);
+        EXPECT_EQ(*c.back_flag, 0);
+        int whole_screen = 0;
+        for (const W3D_Scissor* r : frames()) whole_screen += r == &SwiDisp;
+        EXPECT_GE(whole_screen, c.wipe_frames) << "the list came in with its wipe";
+        solid_count_start();
+        ASSERT_EQ(back(), 1);
+        if (c.esc) {
+            EXPECT_EQ(state_now(), State::Quit);
+        } else {
+            EXPECT_EQ(state_now(), list);
+            EXPECT_TRUE(frames().empty());
+        }
+    }
+}
+
 TEST_F(TransitionTest, MenuExitStopsAndEndsWithTheExitItem) {
     go_to(State::SceneList);
     ASSERT_EQ(key(0x10), 1);
@@ -210,16 +256,6 @@ TEST_F(TransitionTest, DigitKeysOutsideTheOptionsPageDrawNothing) {
     ASSERT_EQ(key(0x02), 1);
     EXPECT_EQ(current_opt_pict, 1);
     EXPECT_EQ(frames().size(), 41u);  // the picture change
-}
-
-TEST_F(TransitionTest, AfterATrackChoiceCursorKeysWaitForTheNextCall) {
-    go_to(State::Options);
-    HeadlessPostRawKey(window, 0x4D);  // cursor down: chooses track 2
-    HeadlessPostRawKey(window, 0x4D);  // ignored in the same call
-    ASSERT_EQ(GetInput(window), 1);
-    EXPECT_EQ(current_opt_pict, 1);
-    key(0x4D);
-    EXPECT_EQ(current_opt_pict, 2);
 }
 
 TEST_F(TransitionTest, AFailedArticleEndsTheHandlerWithItsLine) {

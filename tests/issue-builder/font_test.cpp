@@ -9,6 +9,7 @@
 #include <string>
 
 #include "pictures/font.h"
+#include "text/widths.h"
 
 using namespace issue;
 
@@ -49,6 +50,14 @@ TEST(Font, AdvanceWidthsFollowTheLayoutTable) {
                              {'/', 4}, {'k', 5}, {'J', 5},  {' ', 6},  {'a', 6},  {'0', 6},  {0xE9, 6}, {'B', 7},
                              {'&', 7}, {'m', 8}, {'Q', 8},  {'w', 10}, {'%', 10}, {'@', 11}, {'W', 12}, {'\t', 15}};
     for (const Advance& a : table) EXPECT_EQ(font_advance(a.byte), a.width) << static_cast<int>(a.byte);
+}
+
+// The reader lays text out with its own table and the builder draws each
+// glyph inside its own: the two must agree for every byte the layout places.
+TEST(Font, AdvanceWidthsAreTheReadersForEveryByte) {
+    EXPECT_EQ(font_advance('\t'), mag::glyph_widths['\t']);
+    for (int b = 32; b <= 255; ++b)
+        EXPECT_EQ(font_advance(static_cast<unsigned char>(b)), mag::glyph_widths[b]) << "byte " << b;
 }
 
 TEST(Font, EveryGlyphLiesInsideItsRowsAndAdvance) {

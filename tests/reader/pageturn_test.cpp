@@ -12,6 +12,11 @@
 #include "reader/reader_fixture.h"
 #include "reader/scroll.h"
 #include "reader/steps.h"
+#include "audio/sound.h"
+#include "startup/settings.h"
+#include "platform/ahi/ahi_headless.h"
+#include "platform/exec/exec.h"
+#include "platform/intuition/intuition_headless.h"
 #include "text/layout.h"
 
 namespace {
@@ -61,7 +66,7 @@ TEST_F(ReaderTest, FadesRunTwentyFramesOverTheVisiblePairs) {
     mag::flag_we_are_in_scene = 0;
 }
 
-TEST_F(ReaderTest, FadeLevelsStepInSinglePrecision) {
+TEST_F(ReaderTest, FadesEndWithTheLevelsOfTheirLastSinglePrecisionStep) {
     open_article(3);
     mag::fadeup();
     EXPECT_FLOAT_EQ(mag::alpha, 1.0f);
@@ -69,6 +74,82 @@ TEST_F(ReaderTest, FadeLevelsStepInSinglePrecision) {
     mag::fadedown();
     EXPECT_LT(mag::alpha, 0.0f);
     EXPECT_GT(mag::alpha, -0.02f);
+}
+
+// The bar at (635, 60) shows each frame's level: the red bar faded over the
+// repainted navigation tile, which was itself drawn at 0.99 over the frame
+// before.
+TEST_F(ReaderTest, PageFadesStartAndEndAtTheirLevels) {
+    struct Case {
+        const char* name;
+        int (*fade)();
+        std::size_t frame;
+        double level;
+        bool repainted;  // the frame starts with the background repaint
+    };
+    const Case cases[] = {
+        {"fade-in, first frame", mag::fadeup, 0, 0.0, true},
+        {"fade-in, second frame", mag::fadeup, 1, 0.05, true},
+        {"fade-in, last faded frame", mag::fadeup, 19, 0.95, true},
+        {"fade-in, closing frame at 1.0 without a repaint", mag::fadeup, 20, 1.0, false},
+        {"fade-out, first frame", mag::fadedown, 0, 0.99, true},
+        {"fade-out, last frame", mag::fadedown, 19, 0.04, true},
+    };
+    HeadlessKeepFrames(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open_article(10);
+        W3D_SetScissor(mag::context, &mag::s);
+        const std::uint32_t before = W3D_TestDrawRegion(mag::context)->pixels[60 * 640 + 635] & 0xFFFFFF;
+        const std::size_t start = HeadlessPresentations().size();
+        ASSERT_EQ(c.fade(), 1);
+        auto at = [&](std::size_t i) {
+            return i == 0 ? before : (*HeadlessFrame(start + i - 1))[60 * 640 + 635] & 0xFFFFFF;
+        };
+        const std::uint32_t previous = at(c.frame);
+        const std::uint32_t now = (*HeadlessFrame(start + c.frame))[60 * 640 + 635] & 0xFFFFFF;
+        for (int shift : {16, 8, 0}) {
+            const double old = (previous >> shift) & 0xFF;
+            const double tile = (tile_rgb(2) >> shift) & 0xFF;
+            const double under = c.repainted ? tile * 0.99 * 0.99 + old * 0.01 : old;
+            const double bar = (BAR_RGB >> shift) & 0xFF;
+            const double want = bar * 0.99 * c.level + under * (1 - c.level);
+            EXPECT_NEAR(static_cast<double>((now >> shift) & 0xFF), want, 3.0) << "channel shift " << shift;
+        }
+        mag::free_article_data();
+    }
+    HeadlessKeepFrames(false);
+}
+
+// Each jump plays the page turn when effects are on in either sound mode.
+TEST_F(ReaderTest, JumpsPlayThePageTurnOnlyWithEffectsOn) {
+    struct Case {
+        const char* name;
+        UWORD ahi, fx_only;
+        LONG sample;  // what the effect process was given; -1: none started
+    };
+    const Case cases[] = {
+        {"music and effects", 1, 0, 1},
+        {"effects only", 0, 1, 1},
+        {"music only or none", 0, 0, -1},
+    };
+    AhiHeadlessSetAvailable(false);
+    for (const Case& c : cases) {
+        for (int (*jump)() : {mag::pgdown, mag::go_to_end, mag::pgup, mag::go_to_begin}) {
+            SCOPED_TRACE(c.name);
+            open_article(10);
+            if (jump == mag::pgup || jump == mag::go_to_begin) place(-300, 100);
+            mag::ahi = c.ahi;
+            mag::ahi_fx_only = c.fx_only;
+            mag::number = -1;
+            EXPECT_EQ(jump(), 1);
+            WaitForAllProcesses();
+            EXPECT_EQ(mag::number.load(), c.sample);
+            mag::free_article_data();
+        }
+    }
+    mag::ahi = mag::ahi_fx_only = 0;
+    AhiHeadlessReset();
 }
 
 TEST_F(ReaderTest, TheFadeInEndsWithTheTextAndBarInPlace) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "display/display.h"
 #include "display/present.h"
+#include "platform/intuition/intuition_headless.h"
 #include "input/loop_state.h"
 #include "platform/w3d/w3d_testing.h"
 #include "reader/bar.h"
@@ -79,6 +81,45 @@ TEST_F(ReaderTest, StepsStopAtTheTopAndTheBottomLimit) {
         }
         mag::free_article_data();
     }
+}
+
+// Every frame of a step draws the bar where that frame has moved it, after
+// the clamp.
+TEST_F(ReaderTest, StepFramesDrawTheBarWhereEachFrameMovedIt) {
+    struct Case {
+        const char* name;
+        int (*step)();
+        LONG y;
+        float bar;
+        std::vector<int> rows;  // the bar's top row in frames 1..8
+    };
+    const Case cases[] = {
+        {"down", mag::down, 50, 20, {72, 74, 76, 78, 80, 82, 84, 86}},
+        {"down into the clamp", mag::down, 50, 316, {368, 370, 372, 372, 372, 372, 372, 372}},
+        {"up into track position 0", mag::up, -100, 5, {53, 51, 50, 50, 50, 50, 50, 50}},
+        {"a wheel step down", mag::down_wheel, 50, 20, {76, 82, 88, 94, 100, 106, 112, 118}},
+    };
+    HeadlessKeepFrames(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open_article(10);
+        place(c.y, c.bar);
+        mag::arrow_keys_y = 2.0f;
+        const std::size_t start = HeadlessPresentations().size();
+        EXPECT_EQ(c.step(), 1);
+        ASSERT_EQ(HeadlessPresentations().size(), start + 8);
+        for (int f = 0; f < 8; ++f) {
+            const std::vector<std::uint32_t>& frame = *HeadlessFrame(start + f);
+            int top = -1;
+            for (int row = 0; row < 480 && top < 0; ++row) {
+                const std::uint32_t p = frame[static_cast<std::size_t>(row) * 640 + 635];
+                if (((p >> 16) & 0xFF) > 0xF0 && ((p >> 8) & 0xFF) < 0x10) top = row;
+            }
+            EXPECT_EQ(top, c.rows[f]) << "frame " << f + 1;
+        }
+        mag::free_article_data();
+    }
+    HeadlessKeepFrames(false);
 }
 
 TEST_F(ReaderTest, TheBottomLimitShowsTheEndMarkLineAtRow402) {

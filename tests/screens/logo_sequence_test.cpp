@@ -187,7 +187,7 @@ TEST_F(LogoSequenceTest, NavigationFadesInOverTwentyFiveStepsAndEndsInBothBuffer
     ASSERT_EQ(record.size(), first + 52);
     EXPECT_EQ(record[first + 50].hash, record[first + 51].hash);
     EXPECT_NE(record[first + 49].hash, record[first + 50].hash);
-    EXPECT_EQ(first_wrong_pixel(0, 480, 0.99, 1.0, 0), "");  // built up to the full colour
+    EXPECT_EQ(first_wrong_pixel("full_picts/16bit-navig.raw", 0, 480, 0.99, 1.0, 0), "");  // built up to the full colour
     HeadlessKeepFrames(false);
 }
 

@@ -52,7 +52,7 @@ TEST_F(AnimationTest, TheRollTakesEightFramesAndTouchesOnlyItsItem) {
     EXPECT_EQ(pixel(175, 380), 0u);
 }
 
-TEST_F(AnimationTest, ClipSlidesHaveTheirFrameCountsAndEndAtRest) {
+TEST_F(AnimationTest, ClipSlidesHaveTheirFrameCounts) {
     const int frames[4] = {44, 37, 31, 36};
     for (int kind = 1; kind <= 4; ++kind) {
         solid::start_counting();

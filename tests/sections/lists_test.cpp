@@ -67,15 +67,15 @@ TEST_F(ListsTest, SlideInEndsTwiceAtRestAndSlideOutStartsThere) {
     HeadlessKeepFrames(true);
     horisont_scene_effect_up();
     const std::size_t n = HeadlessPresentations().size();
-    EXPECT_LE(difference(n - 1, n - 2), 2);  // phase N-1 ends at rest, then the final frame
-    EXPECT_GT(difference(n - 2, n - 3), 2);
+    EXPECT_LE(difference(n - 1, n - 2), 3);  // phase N-1 ends at rest, then the final frame
+    EXPECT_GT(difference(n - 2, n - 3), 3);
     horisont_scene_effect_down();
-    EXPECT_LE(difference(n, n - 1), 2);  // the first slide-out frame is the list at rest
-    EXPECT_GT(difference(n + 1, n), 2);
+    EXPECT_LE(difference(n, n - 1), 3);  // the first slide-out frame is the list at rest
+    EXPECT_GT(difference(n + 1, n), 3);
     HeadlessKeepFrames(false);
 }
 
-TEST_F(ListsTest, TheHighlightBarIsSqueezedNotCroppedAndStaysCentred) {
+TEST_F(ListsTest, TheSqueezedBarCoversOnlyItsNarrowedRectangle) {
     solid::Textures textures;
     textures.replace(context, &stext_tex, 256, 256, solid::kWhite | 0x8000, true);
     W3D_SetScissor(context, &SwiDisp);

@@ -15,6 +15,8 @@
 #include "platform/dos/dos.h"
 #include "platform/intuition/intuition_headless.h"
 #include "platform/w3d/w3d_testing.h"
+#include "startup/options_window.h"
+#include "startup/settings.h"
 #include "startup/startup.h"
 
 namespace readerrun {
@@ -44,23 +46,37 @@ public:
     }
 };
 
-// Runs mag_main: the options window is answered with Return as soon as it
-// shows, and the reader is asked to close after `idle_ticks` idle waits.
-// Returns the exit status.
+// Runs mag_main: as soon as the options window shows, its gadgets numbered
+// in `clicks` are clicked in that order and Return is pressed; the reader is
+// asked to close after `idle_ticks` idle waits. Returns the exit status.
 // The rasteriser's test switches are left as the caller set them.
-inline int run_reader(int idle_ticks = 5) {
+inline int run_reader(int idle_ticks = 5, std::vector<int> clicks = {}) {
     HeadlessResetRecord();
     HeadlessClearCloseRequest();
     HeadlessSetIdleLimit(idle_ticks);
+    // As at the start of a process: the window not yet answered, no choice made.
+    mag::esc_options = 0;
+    mag::window_mode = mag::fullscreen_mode = 0;
+    mag::ahi = mag::ahi_music_only = mag::ahi_fx_only = 0;
     ClearConsoleText();
     SetConsoleEcho(false);
     static bool answered;
+    static std::vector<int> to_click;
     answered = false;
+    to_click = std::move(clicks);
     HeadlessOnPresent([](const HeadlessPresentation& shown) {
         if (answered || !shown.window || !shown.window->Title) return;
         if (std::strcmp(shown.window->Title, "Talmora #2 options window") != 0) return;
         answered = true;
-        HeadlessPostVanillaKey(const_cast<Window*>(shown.window), 13);
+        auto* options = const_cast<Window*>(shown.window);
+        for (int gadget : to_click) {
+            const Gadget* g = mag::Project0Gadgets[gadget];
+            const auto gx = static_cast<WORD>(g->LeftEdge + g->Width / 2);
+            const auto gy = static_cast<WORD>(g->TopEdge + g->Height / 2);
+            HeadlessPostMessage(options, IDCMP_MOUSEBUTTONS, SELECTDOWN, 0, gx, gy);
+            HeadlessPostMessage(options, IDCMP_MOUSEBUTTONS, SELECTUP, 0, gx, gy);
+        }
+        HeadlessPostVanillaKey(options, 13);
     });
     int status = -1;
     try {

@@ -2,6 +2,7 @@
 // is "Closing down...", the exit status is 0, and nothing is left open.
 #include <gtest/gtest.h>
 
+#include "platform/exec/exec.h"
 #include "startup/reader_run.h"
 #include "startup/settings.h"
 
@@ -34,6 +35,11 @@ const Failure kFailures[] = {
     {"font", [](const Issue& issue) { issue.remove("16bit-tex_font.raw"); },
      {"can't open file PROGDIR:data/16bit-tex_font.raw", "can't upload font for text to video memory",
       "Closing down..."}},
+    {"module library", [](const Issue&) { RemLibrary("libs:ptplay.library"); },
+     {"open ptplay.library (ahi) ...Error opening libs:ptplay.library", "Closing down..."}},
+    {"first module", [](const Issue& issue) { issue.put("music/01-ephemere_by_Brenlo.mod", "no module here"); },
+     {"this module suck!", "some think going wrong whyle trying to crate mod_player process!", "play_module_false!",
+      "Closing down..."}},
     {"introduction", [](const Issue& issue) { issue.remove("articles/intro.txt"); },
      {"can't open file PROGDIR:data/articles/intro.txt", "can't render text", "Closing down..."}},
 };
@@ -42,6 +48,8 @@ class ShutdownTest : public ::testing::TestWithParam<Failure> {};
 
 TEST_P(ShutdownTest, EndsThroughTheShutdownWithNothingLeft) {
     const Failure& failure = GetParam();
+    Library* const ptplay = OpenLibrary("libs:ptplay.library", 0);
+    ASSERT_NE(ptplay, nullptr);
     Issue issue;
     W3D_TestReset();
     failure.arrange(issue);
@@ -57,6 +65,7 @@ TEST_P(ShutdownTest, EndsThroughTheShutdownWithNothingLeft) {
     EXPECT_TRUE(HeadlessWindows().empty());
     W3D_TestReset();
     HeadlessFailScreens(false);
+    if (!OpenLibrary("libs:ptplay.library", 0)) AddLibrary(ptplay);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ShutdownTest, ::testing::ValuesIn(kFailures), [](const auto& info) {

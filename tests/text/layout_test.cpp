@@ -141,6 +141,43 @@ TEST_F(ArticleTest, ArticlesGiveTheirTexelsPairsAndEndLine) {
              EXPECT_EQ(texel(1, 0, 64), 0);
              EXPECT_EQ(texel(1, 256, 4), glyph_texel('B', 4, 0));
          }},
+        {"the left picture's last 4 lines keep the next pair's text beside them", false,
+         repeat("\n", 10) + left_tag(LEFT, "10") + "A" + repeat("\n", 6) + "B\nC\nD\nE\nF\nG\nH" + END, 3, 10,
+         [] {
+             // Lines 0..3 lie beside the picture; line 4's line feed came
+             // while it still did, so line 4 starts right too; line 5 is back
+             // at the left margin.
+             const char letters[] = "BCDEFGH";
+             for (int line = 0; line < 7; ++line) {
+                 SCOPED_TRACE(line);
+                 const int margin = line <= 4 ? 256 : 0;
+                 for (int c = 0; c < 6; ++c)  // every letter here is 6 pixels wide at least
+                     for (int r = 4; r <= 13; ++r)
+                         ASSERT_EQ(texel(1, margin + c, row(line, r)), glyph_texel(letters[line], r, c));
+                 if (line > 4) {
+                     EXPECT_EQ(texel(1, 256, row(line, 4)), 0) << "nothing stays in the right half";
+                 } else if (line <= 3) {
+                     EXPECT_EQ(texel(1, 0, row(line, 4)), picture_texel(96 + 16 * line + 4, 0));
+                 } else {
+                     EXPECT_EQ(texel(1, 0, row(line, 4)), 0) << "the picture ended above";
+                 }
+             }
+         }},
+        {"an automatic break on line 15 carries its glyph whole into the next pair", false,
+         repeat("\n", 15) + repeat("W", 36) + "m" + "AB" + END, 3, 16,
+         [] {
+             for (int r = 4; r <= 13; ++r) {
+                 EXPECT_EQ(texel(0, 439, row(15, r)), glyph_texel('m', r, 7));
+                 for (int c = 0; c < 8; ++c) {
+                     EXPECT_EQ(texel(0, 440 + c, row(15, r)), 0) << "nothing of A past the line's end";
+                     EXPECT_EQ(texel(1, c, row(0, r)), glyph_texel('A', r, c)) << "all of A in the next pair";
+                 }
+                 for (int c = 0; c < 7; ++c) EXPECT_EQ(texel(1, 8 + c, row(0, r)), glyph_texel('B', r, c));
+             }
+             EXPECT_EQ(texel(1, 15, row(0, 4)), 0) << "B is followed by nothing: A was placed once";
+             EXPECT_TRUE(rows_blank(1, 16, 256));
+             EXPECT_TRUE(rows_blank(2, 0, 256));
+         }},
         {"colour 000,252 paints lit texels opaque red until colour off", true,
          colour_tag("000", "252") + "AB" + COLOUR_OFF + "C" + END, 2, 16,
          [] {

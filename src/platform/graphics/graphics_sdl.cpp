@@ -34,14 +34,14 @@ void advance(std::uint64_t period) {
     g_next_fraction = sum & 0xFFFF;
 }
 
-// Waits for the next tick. A frame asked for more than a quarter period
-// after its tick (after an idle wait, or long work) is shown at once and the
-// clock starts anew from it, rather than rushing to catch up.
+// Waits for the next tick. A frame asked for late is shown at once and the
+// clock keeps its beat, so the frames after it catch up and an animation
+// keeps its length; far behind (an idle wait, long work) the clock starts
+// anew from this frame.
 void wait_for_tick() {
     const std::uint64_t period = period_fixed();
     const std::uint64_t now = TimerNowNs();
-    const std::uint64_t quarter = (period >> 16) / 4;
-    if (g_next_ns == 0 || now > g_next_ns + quarter || g_next_ns > now + 2 * (period >> 16)) {
+    if (g_next_ns == 0 || now > g_next_ns + 100000000ull || g_next_ns > now + 1000000000ull) {
         g_next_ns = now;
         g_next_fraction = 0;
     } else {

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Serves build-web/ (made by scripts/build-web.sh) on localhost with the two
+# headers that threads in WebAssembly need. Open the address it prints.
+#   ./scripts/serve-web.sh [PORT]     (default 8000)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ ! -f build-web/mag.js ]; then
+  ./scripts/build-web.sh
+fi
+exec python3 web/serve.py build-web "${1:-8000}"

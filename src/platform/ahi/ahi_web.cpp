@@ -1,0 +1,103 @@
+// The audio output of the browser build: the page's Web Audio context plays
+// what a feeding thread of ours mixes.
+//
+// The page's audio worklet (web/mag-audio.worklet.js) reads 16-bit stereo
+// frames from a ring in our shared memory; the feeding thread keeps the
+// ring filled about 60 ms ahead of it with the mixer's output. When the
+// context does not run (no user gesture yet, no audio device), the feeder
+// goes on mixing at the output rate by our own clock, as a sound card
+// playing into nothing would, so that requests still end on time.
+#include <emscripten.h>
+#include <emscripten/threading.h>
+
+#include <mutex>
+#include <thread>
+
+#include "platform/ahi/ahi.h"
+#include "platform/ahi/ahi_mixer.h"
+#include "platform/intuition/page_web.h"
+#include "platform/timer/timer.h"
+
+namespace {
+
+constexpr int kRingFrames = 16384;  // a power of two
+constexpr int kAhead = 3072;        // frames kept ahead of the worklet: 64 ms at 48000 Hz
+constexpr int kChunk = 256;
+constexpr std::uint64_t kStalledNs = 250000000;
+
+// Read by the worklet by index; the order is its contract.
+struct AudioRing {
+    std::int32_t written;   // frames written so far
+    std::int32_t read;      // frames the worklet has taken
+    std::int32_t capacity;  // kRingFrames
+    std::int32_t ahead;     // kAhead
+    std::int16_t samples[kRingFrames * 2];
+};
+
+AudioRing g_ring{0, 0, kRingFrames, kAhead, {}};
+std::mutex g_output_lock;
+bool g_open = false;
+
+void feed() {
+    std::int16_t chunk[kChunk * 2];
+    std::int32_t last_read = 0;
+    std::uint64_t last_progress = TimerNowNs();
+    std::uint64_t clock_frames = 0;  // frames due by our own clock while the worklet is stalled
+    std::uint64_t clock_origin = 0;
+    const std::uint32_t rate = AhiMixerOutputRate();
+    for (;;) {
+        const std::int32_t read = __atomic_load_n(&g_ring.read, __ATOMIC_SEQ_CST);
+        const std::uint64_t now = TimerNowNs();
+        std::int32_t written = g_ring.written;
+        if (read != last_read) {
+            last_read = read;
+            last_progress = now;
+            clock_origin = 0;
+        }
+        std::int32_t target = read + kAhead;
+        if (now - last_progress > kStalledNs) {
+            // Nobody listens: the ring's contents are dropped as our clock passes them.
+            if (!clock_origin) {
+                clock_origin = now;
+                clock_frames = static_cast<std::uint64_t>(written);
+            }
+            target = static_cast<std::int32_t>(clock_frames + (now - clock_origin) * rate / 1000000000ull) + kAhead;
+        }
+        if (written - target >= 0) {
+            // The worklet wakes us when the ring is half empty; the time-out
+            // keeps our own clock going when nothing plays.
+            emscripten_futex_wait(&g_ring.read, static_cast<std::uint32_t>(read), 20.0);
+            continue;
+        }
+        AhiMixerMix(chunk, kChunk);
+        for (int i = 0; i < kChunk; ++i) {
+            const std::uint32_t at = static_cast<std::uint32_t>(written + i) % kRingFrames;
+            g_ring.samples[at * 2] = chunk[i * 2];
+            g_ring.samples[at * 2 + 1] = chunk[i * 2 + 1];
+        }
+        __atomic_store_n(&g_ring.written, written + kChunk, __ATOMIC_SEQ_CST);
+    }
+}
+
+}  // namespace
+
+bool AhiBackendOpenOutput() {
+    std::lock_guard<std::mutex> guard(g_output_lock);
+    if (g_open) return true;
+    WebPageAttach();
+    // The page makes the context (or says it cannot: 0) and its worklet.
+    const int rate = MAIN_THREAD_EM_ASM_INT({ return magHost.openAudio($0); }, &g_ring);
+    if (rate <= 0) return false;
+    AhiMixerSetOutputRate(static_cast<std::uint32_t>(rate));
+    std::thread(feed).detach();
+    g_open = true;
+    return true;
+}
+
+void AhiDeviceRegister() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        AhiMixerSetLinkWaitMs(0);
+        AddDevice(AHINAME, AhiMixerOps());
+    });
+}

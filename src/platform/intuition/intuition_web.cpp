@@ -1,0 +1,260 @@
+// The windowing backend of the browser build.
+//
+// The page has one canvas. It shows the picture presented last, whichever
+// window or screen it belongs to, at its own size; input goes to the window
+// opened last (the reader has one window open at a time). Pictures are
+// copied into the page's triple buffer and drawn by the page at its next
+// animation frame; input arrives through the page's event ring (page_web.h).
+#include <emscripten.h>
+#include <emscripten/threading.h>
+
+#include <thread>
+#include <vector>
+
+#include "platform/dos/dos_host.h"
+#include "platform/exec/exec_host.h"
+#include "platform/intuition/intuition_host.h"
+#include "platform/intuition/page_web.h"
+#include "platform/intuition/raw_keys.h"
+#include "platform/timer/timer.h"
+
+namespace {
+
+struct HostWindow {
+    Window* window = nullptr;
+    std::uint64_t last_tick_ns = 0;
+};
+
+std::vector<HostWindow*> g_hosts;
+std::thread::id g_main_thread;
+bool g_started = false;
+bool g_active = true;  // the page has the keyboard
+std::int32_t g_buttons = 0;  // WEB_MOD_LEFT / WEB_MOD_RIGHT held
+std::vector<std::uint32_t> g_slots[kWebSlots];
+int g_write_slot = 0;
+std::uint64_t g_last_present_ns = 0;  // end of the last presentation; 0 after a rest (an animation starts)
+
+void start() {
+    if (g_started) return;
+    g_started = true;
+    g_main_thread = std::this_thread::get_id();
+    // The page takes slot 2 first, the middle starts as slot 1 (not fresh).
+    g_web_page.middle = 1;
+    WebPageAttach();
+}
+
+HostWindow* front() { return g_hosts.empty() ? nullptr : g_hosts.back(); }
+
+void present(const BitMap* bitmap) {
+    if (!bitmap || !bitmap->pixels) return;
+    const std::uint64_t now = TimerNowNs();
+    if (g_last_present_ns && now - g_last_present_ns > t_web_slept_ns) {
+        const auto work = static_cast<std::int32_t>((now - g_last_present_ns - t_web_slept_ns) / 1000);
+        web_store(g_web_page.work_us_last, work);
+        web_add(g_web_page.work_us_total, work);
+        g_web_page.work_us[static_cast<std::uint32_t>(web_load(g_web_page.work_count)) % kWebWorkRing] = work;
+        web_add(g_web_page.work_count, 1);
+    }
+    const int slot = g_write_slot;
+    const std::size_t count = static_cast<std::size_t>(bitmap->width) * bitmap->height;
+    std::vector<std::uint32_t>& pixels = g_slots[slot];
+    pixels.resize(count);
+    // The canvas takes R, G, B, A bytes: 0xAABBGGRR words here. The page
+    // then copies the slot as it is, off our thread's clock but on the
+    // browser's busiest thread, where a loop per pixel would cost most.
+    const std::uint32_t* from = bitmap->pixels;
+    std::uint32_t* to = pixels.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t p = from[i];
+        to[i] = 0xFF000000u | (p & 0x0000FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    }
+    const std::int32_t sequence = web_load(g_web_page.presented) + 1;
+    g_web_page.slot_width[slot] = bitmap->width;
+    g_web_page.slot_height[slot] = bitmap->height;
+    g_web_page.slot_pixels[slot] = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(pixels.data()));
+    web_store(g_web_page.slot_seq[slot], sequence);
+    g_write_slot = web_exchange(g_web_page.middle, slot | kWebFresh) & 3;
+    web_store(g_web_page.presented, sequence);
+    // The frame's work is the reader's drawing: from here to the next
+    // presentation, less its sleeps. Handing the picture to the page (the
+    // copy above) is the host's, as the headless record is natively.
+    g_last_present_ns = TimerNowNs();
+    t_web_slept_ns = 0;
+}
+
+UWORD qualifier_of(std::int32_t mods) {
+    UWORD q = 0;
+    if (mods & WEB_MOD_SHIFT) q |= IEQUALIFIER_LSHIFT;
+    if (mods & WEB_MOD_CAPS) q |= 0x0004;
+    if (mods & WEB_MOD_CTRL) q |= IEQUALIFIER_CONTROL;
+    if (mods & WEB_MOD_ALT) q |= IEQUALIFIER_LALT;
+    if (g_buttons & WEB_MOD_LEFT) q |= 0x4000;
+    if (g_buttons & WEB_MOD_RIGHT) q |= 0x2000;
+    return q;
+}
+
+void close_everything_requested() {
+    set_close_requested();
+    for (HostWindow* host : g_hosts)
+        post_intui_message(host->window, IDCMP_CLOSEWINDOW, 0, 0, host->window->MouseX, host->window->MouseY);
+}
+
+void handle(const WebEvent& event) {
+    if (event.type == WEB_CLOSE) {
+        close_everything_requested();
+        return;
+    }
+    if (event.type == WEB_FOCUS) {
+        g_active = event.c != 0;
+        return;
+    }
+    HostWindow* host = front();
+    if (!host) return;
+    Window* window = host->window;
+    const WORD x = static_cast<WORD>(event.a), y = static_cast<WORD>(event.b);
+    switch (event.type) {
+        case WEB_KEY_DOWN:
+        case WEB_KEY_UP: {
+            const bool down = event.type == WEB_KEY_DOWN;
+            UWORD qualifier = qualifier_of(event.d);
+            if (event.c) qualifier |= IEQUALIFIER_REPEAT;
+            if (down && event.b && (window->IDCMPFlags & IDCMP_VANILLAKEY)) {
+                post_intui_message(window, IDCMP_VANILLAKEY, static_cast<UWORD>(event.b), qualifier, window->MouseX,
+                                   window->MouseY);
+                break;
+            }
+            const int raw = AmigaRawKeyOf(static_cast<SDL_Scancode>(event.a));
+            if (raw < 0) break;
+            post_intui_message(window, IDCMP_RAWKEY, static_cast<UWORD>(raw | (down ? 0 : IECODE_UP_PREFIX)),
+                               qualifier, window->MouseX, window->MouseY);
+            break;
+        }
+        case WEB_MOUSE_MOVE:
+            post_intui_message(window, IDCMP_MOUSEMOVE, IECODE_NOBUTTON, qualifier_of(event.d), x, y);
+            break;
+        case WEB_BUTTON_DOWN:
+        case WEB_BUTTON_UP: {
+            const bool down = event.type == WEB_BUTTON_DOWN;
+            const std::int32_t bit = event.c == 0 ? WEB_MOD_LEFT : event.c == 2 ? WEB_MOD_RIGHT : 0;
+            if (!bit) break;
+            g_buttons = down ? (g_buttons | bit) : (g_buttons & ~bit);
+            const UWORD code = bit == WEB_MOD_LEFT ? (down ? SELECTDOWN : SELECTUP) : (down ? MENUDOWN : MENUUP);
+            post_intui_message(window, IDCMP_MOUSEBUTTONS, code, qualifier_of(event.d), x, y);
+            break;
+        }
+        case WEB_WHEEL: {
+            if (event.c == 0) break;
+            IntuiWheelData wheel{1, 0, 0, static_cast<WORD>(event.c)};
+            post_intui_message(window, IDCMP_EXTENDEDMOUSE, IMSGCODE_INTUIWHEELDATA, qualifier_of(event.d),
+                               window->MouseX, window->MouseY, &wheel);
+            break;
+        }
+        default: break;
+    }
+}
+
+void post_ticks() {
+    if (!g_active) return;
+    const std::uint64_t now = TimerNowNs();
+    for (HostWindow* host : g_hosts) {
+        if (now - host->last_tick_ns < 100000000ull) continue;
+        host->last_tick_ns = now;
+        post_intui_message(host->window, IDCMP_INTUITICKS, 0, 0, host->window->MouseX, host->window->MouseY);
+    }
+}
+
+void pump() {
+    if (!g_started || std::this_thread::get_id() != g_main_thread) return;
+    WebEvent event;
+    while (WebPageNextEvent(&event)) handle(event);
+    post_ticks();
+    free_replied_messages();
+}
+
+bool is_window_port(MsgPort* port) {
+    for (HostWindow* host : g_hosts)
+        if (host->window->UserPort == port) return true;
+    return false;
+}
+
+// WaitPort on an empty window port: the reader is at rest. Sleep until the
+// page queues an event (or 10 ms, for ticks and signals).
+bool wait_hook(MsgPort* port) {
+    if (!g_started || std::this_thread::get_id() != g_main_thread || !is_window_port(port)) return false;
+    const std::int32_t queued = web_load(g_web_page.event_write);
+    if (queued == web_load(g_web_page.event_read)) {
+        g_last_present_ns = 0;
+        web_store(g_web_page.rest_presented, web_load(g_web_page.presented));
+        web_add(g_web_page.rests, 1);
+        emscripten_futex_wait(&g_web_page.event_write, static_cast<std::uint32_t>(queued), 10.0);
+    }
+    pump();
+    return true;
+}
+
+struct HookInstaller {
+    HookInstaller() {
+        g_exec_wait_hook = wait_hook;
+        g_dos_delay_hook = pump;
+    }
+} g_hook_installer;
+
+}  // namespace
+
+void PumpHostEvents() { pump(); }
+
+int HostRefreshRate() { return g_started ? web_load(g_web_page.refresh_hz) : 0; }
+double HostRefreshRateExact() { return HostRefreshRate(); }
+
+// The page always has its canvas.
+const char* NoDisplayReason() { return nullptr; }
+
+// The page has no desktop of its own: a fixed size keeps centred windows
+// inside it, and nothing else depends on it.
+void host_desktop_size(int* width, int* height) {
+    *width = 1920;
+    *height = 1080;
+}
+
+bool host_open_screen(Screen*) {
+    start();
+    return true;
+}
+void host_close_screen(Screen*) {}
+
+bool host_open_window(Window* window) {
+    start();
+    auto* host = new HostWindow;
+    host->window = window;
+    host->last_tick_ns = TimerNowNs();
+    window->host = host;
+    g_hosts.push_back(host);
+    MAIN_THREAD_EM_ASM({ magHost.title(UTF8ToString($0)); }, window->Title ? window->Title : "");
+    const bool own_screen = window->WScreen && !window->WScreen->host_public;
+    present(own_screen ? window->WScreen->RastPort.BitMap : window->RPort->BitMap);
+    return true;
+}
+
+void host_close_window(Window* window) {
+    auto* host = static_cast<HostWindow*>(window->host);
+    if (!host) return;
+    for (auto it = g_hosts.begin(); it != g_hosts.end(); ++it)
+        if (*it == host) {
+            g_hosts.erase(it);
+            break;
+        }
+    delete host;
+    window->host = nullptr;
+}
+
+void host_present_window(Window* window) {
+    present(window->RPort->BitMap);
+    pump();
+}
+
+void host_present_screen(Screen*, BitMap* bitmap) {
+    present(bitmap);
+    pump();
+}
+
+void host_move_window(Window*, int, int) {}

@@ -1,0 +1,210 @@
+// Opening and releasing the display in both modes on two desktops, the
+// failures of the drawing target and the context, and what each presenter
+// leaves in force.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "display/display.h"
+#include "display/present.h"
+#include "platform/dos/dos.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_headless.h"
+#include "platform/intuition/intuition_headless.h"
+#include "platform/timer/timer.h"
+#include "platform/w3d/w3d_testing.h"
+#include "startup/settings.h"
+
+namespace {
+
+using namespace mag;
+
+class DisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetConsoleEcho(false);
+        ClearConsoleText();
+        HeadlessResetRecord();
+        W3D_TestReset();
+    }
+    void TearDown() override {
+        release_display();
+        g_graphics_refuse_bitmaps = false;
+        g_graphics_bitmaps_before_refusal = -1;
+        W3D_TestReset();
+        HeadlessSetDesktop(1920, 1080, 0);
+        fullscreen_mode = window_mode = 0;
+    }
+    static void use_mode(bool full) {
+        fullscreen_mode = full ? 1 : 0;
+        window_mode = full ? 0 : 1;
+    }
+    // Everything of the display is gone.
+    static void expect_released() {
+        EXPECT_TRUE(HeadlessWindows().empty());
+        EXPECT_EQ(W3D_TestLiveContexts(), 0);
+        EXPECT_EQ(context, nullptr);
+        EXPECT_EQ(window, nullptr);
+    }
+};
+
+TEST_F(DisplayTest, OpensCentredWithItsTitleInputAndABlackTargetAndReleasesAll) {
+    struct Case {
+        const char* name;
+        bool full;
+        int desktop_w, desktop_h;
+        WORD left, top;
+        UWORD dragbar;
+    };
+    const Case cases[] = {
+        {"window on 1920x1080", false, 1920, 1080, 640, 300, 1},
+        {"window on 600x400: off the top-left corner", false, 600, 400, -20, -40, 1},
+        {"full screen on 1920x1080", true, 1920, 1080, 0, 0, 0},
+        {"full screen on 600x400", true, 600, 400, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessSetDesktop(c.desktop_w, c.desktop_h, 0);
+        use_mode(c.full);
+        ASSERT_EQ(open_display(), 1) << ConsoleText();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->LeftEdge, c.left);
+        EXPECT_EQ(window->TopEdge, c.top);
+        EXPECT_EQ(window->Width, 640);
+        EXPECT_EQ(window->Height, 480);
+        EXPECT_STREQ(window->Title, "Talmora #2");
+        EXPECT_EQ(window->Flags & 0x10a00u, 0x10a00u) << "borderless, reporting the mouse, trapping the right button";
+        EXPECT_EQ(window->IDCMPFlags & 0x400418u, 0x400418u) << "buttons, movement, raw keys and ticks";
+        EXPECT_EQ(dragbar_value, c.dragbar);
+        BitMap* target = W3D_TestDrawRegion(context);
+        if (c.full) {
+            EXPECT_EQ(target, screen->RastPort.BitMap) << "the first screen buffer: the screen's own bitmap";
+            EXPECT_EQ(bufferrastport.BitMap, nullptr) << "no off-screen bitmap in full-screen mode";
+        } else {
+            EXPECT_EQ(target, bufferrastport.BitMap);
+            EXPECT_EQ(flags, 0x12u);
+        }
+        EXPECT_EQ(target, bm);
+        ASSERT_EQ(target->width, 640);
+        ASSERT_EQ(target->height, 480);
+        int lit = 0;
+        for (int i = 0; i < 640 * 480; ++i) lit += (target->pixels[i] & 0xFFFFFF) != 0;
+        EXPECT_EQ(lit, 0) << "the target starts black";
+        EXPECT_EQ(ConsoleLines(), std::vector<std::string>{"create Warp3D context success!"});
+        release_display();
+        expect_released();
+        ClearConsoleText();
+    }
+}
+
+TEST_F(DisplayTest, AFailedTargetOrContextEndsTheOpeningWithItsLine) {
+    struct Case {
+        const char* name;
+        bool full;
+        int bitmaps_first;    // bitmaps allocated before the refusal (-1: none refused)
+        ULONG context_error;  // W3D_SUCCESS: none
+        std::string line;
+    };
+    const Case cases[] = {
+        // The window's own bitmap comes first, then the off-screen one.
+        {"no off-screen bitmap", false, 1, W3D_SUCCESS, "No Bitmap"},
+        // The screen's bitmap, the window's, then the second screen buffer's.
+        {"no second screen buffer", true, 2, W3D_SUCCESS, "can't allocate the screen buffers"},
+        {"a context error of no known code", false, -1, static_cast<ULONG>(-99),
+         "can't create Warp3D context (error -99)"},
+        {"a known context error", true, -1, static_cast<ULONG>(W3D_NODRIVER), "no driver"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearConsoleText();
+        use_mode(c.full);
+        g_graphics_bitmaps_before_refusal = c.bitmaps_first;
+        W3D_TestFailCreateContext(c.context_error);
+        EXPECT_EQ(open_display(), 0);
+        g_graphics_bitmaps_before_refusal = -1;
+        W3D_TestFailCreateContext(W3D_SUCCESS);
+        const std::vector<std::string> lines = ConsoleLines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), c.line);
+        EXPECT_EQ(context, nullptr);
+        release_display();
+        expect_released();
+    }
+}
+
+TEST_F(DisplayTest, AWindowOfNoBitmapsAtAllFailsAsAWindow) {
+    use_mode(false);
+    g_graphics_refuse_bitmaps = true;
+    EXPECT_EQ(open_display(), 0);
+    EXPECT_EQ(ConsoleLines(), std::vector<std::string>{"Unable to open window"});
+    release_display();
+    expect_released();
+}
+
+// Each presenter leaves its rectangle as the scissor and as the draw
+// region's clip; page flipping draws into the buffer not on view.
+TEST_F(DisplayTest, PresentersLeaveTheirRectangleAndTheRightTarget) {
+    struct Presenter {
+        const char* name;
+        void (*present)(W3D_Context*, Screen*);
+        const W3D_Scissor* rectangle;
+    };
+    const Presenter presenters[] = {
+        {"SwitchDisplay", SwitchDisplay, &SwiDisp},
+        {"SwitchDisplayText", SwitchDisplayText, &s},
+        {"SwitchDisplayMenu", SwitchDisplayMenu, &menuclip_s},
+        {"SwitchDisplayOptions", SwitchDisplayOptions, &options_s},
+        {"SwitchDisplayDownPanel", SwitchDisplayDownPanel, &DownPanel},
+    };
+    for (bool full : {false, true}) {
+        use_mode(full);
+        ASSERT_EQ(open_display(), 1);
+        set_drawing_state();
+        for (const Presenter& p : presenters) {
+            SCOPED_TRACE(std::string(full ? "page flipping, " : "copying, ") + p.name);
+            W3D_SetScissor(context, &for_exit_button);  // something else before
+            BitMap* before = W3D_TestDrawRegion(context);
+            p.present(context, screen);
+            const W3D_Scissor now = W3D_TestScissor(context);
+            EXPECT_EQ(now.left, p.rectangle->left);
+            EXPECT_EQ(now.top, p.rectangle->top);
+            EXPECT_EQ(now.width, p.rectangle->width);
+            EXPECT_EQ(now.height, p.rectangle->height);
+            BitMap* after = W3D_TestDrawRegion(context);
+            EXPECT_EQ(after, bm);
+            if (full) {
+                EXPECT_NE(after, before) << "the next frame goes into the other buffer";
+                EXPECT_EQ(after, buffer[drawBuffer]->sb_BitMap);
+                EXPECT_NE(after, buffer[drawBuffer ^ 1]->sb_BitMap);
+            } else {
+                EXPECT_EQ(after, bufferrastport.BitMap);
+            }
+        }
+        release_display();
+        expect_released();
+    }
+}
+
+// The frame wait of the headless build moves the virtual clock by whole
+// frames of the desktop's rate, the remainder carried so that N waits take
+// exactly N / rate seconds.
+TEST_F(DisplayTest, FrameWaitsTakeTheirRatesTime) {
+    struct Case {
+        int rate;  // 0: none reported, 60 Hz
+        int frames;
+        std::uint64_t ns;
+    };
+    for (const Case c : {Case{0, 60, 1000000000u}, Case{50, 25, 500000000u}, Case{75, 3, 40000000u},
+                         Case{75, 300, 4000000000u}, Case{144, 144, 1000000000u}, Case{144, 1, 6944444u}}) {
+        SCOPED_TRACE("rate " + std::to_string(c.rate) + ", " + std::to_string(c.frames) + " frames");
+        HeadlessSetDesktop(1920, 1080, c.rate);
+        const std::uint64_t start = TimerNowNs();
+        const std::uint64_t frames_before = FrameCounter();
+        for (int i = 0; i < c.frames; ++i) WaitTOF();
+        EXPECT_NEAR(static_cast<double>(TimerNowNs() - start), static_cast<double>(c.ns), 1.0);
+        EXPECT_EQ(FrameCounter() - frames_before, static_cast<std::uint64_t>(c.frames));
+    }
+}
+
+}  // namespace
