@@ -1,23 +1,63 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the reader twice (optimised, and with
-# AddressSanitizer and UndefinedBehaviorSanitizer) and runs the whole test
-# suite on both, then the audio tests under ThreadSanitizer and a short fuzz run.
-set -euo pipefail
+# Installs what is missing, then runs every stage of the test suite, each
+# even when an earlier one failed: the optimised build and its tests; the
+# build with AddressSanitizer and UndefinedBehaviorSanitizer and its tests;
+# the audio and exec tests under ThreadSanitizer; a bounded fuzz run of the
+# article layout; a random-input soak of the sanitizer build under Xvfb.
+# Ends with one line per stage and a non-zero status if any stage failed.
+# MAG_SOAK_SECONDS (default 60) and MAG_FUZZ_SECONDS (default 45) bound the
+# last two.
+set -uo pipefail
 cd "$(dirname "$0")/.."
-./scripts/setup.sh
+./scripts/setup.sh || { echo "setup failed: nothing can be built"; exit 1; }
 jobs="$(nproc)"
 
-echo "== optimised build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMAG_BENCH=ON
-cmake --build build -j"$jobs"
-(cd build && ctest --output-on-failure -j"$jobs" --timeout 300)
+optimised() {
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMAG_BENCH=ON &&
+    cmake --build build -j"$jobs" &&
+    (cd build && ctest --output-on-failure -j"$jobs" --timeout 300)
+}
 
-echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAG_SANITIZE=ON -DMAG_BENCH=OFF
-cmake --build build-asan -j"$jobs"
-(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-   ctest --output-on-failure -j"$jobs" --timeout 600)
+sanitized() {
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAG_SANITIZE=ON -DMAG_BENCH=OFF &&
+    cmake --build build-asan -j"$jobs" &&
+    (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+       ctest --output-on-failure -j"$jobs" --timeout 600)
+}
 
-if [ -x scripts/test-extra.sh ]; then
-  ./scripts/test-extra.sh
-fi
+threads() { ./scripts/test-extra.sh tsan; }
+fuzzing() { ./scripts/test-extra.sh fuzz; }
+
+soak() {
+  [ -x build-asan/mag ] || { echo "no sanitizer build of the reader"; return 1; }
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    bash tests/e2e/soak.sh build-asan/mag "${MAG_SOAK_SECONDS:-60}"
+}
+
+stages=(optimised sanitized threads fuzzing soak)
+declare -A titles=(
+  [optimised]="optimised build and tests"
+  [sanitized]="AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
+  [threads]="audio and exec tests under ThreadSanitizer"
+  [fuzzing]="article layout fuzzing"
+  [soak]="random-input soak (sanitizer build)"
+)
+declare -A results=()
+failed=0
+for stage in "${stages[@]}"; do
+  echo "== ${titles[$stage]}"
+  started=$SECONDS
+  if "$stage"; then
+    results[$stage]="passed"
+  else
+    results[$stage]="failed"
+    failed=1
+  fi
+  results[$stage]+=" ($((SECONDS - started)) s)"
+done
+
+echo "== summary"
+for stage in "${stages[@]}"; do
+  echo "${titles[$stage]}: ${results[$stage]}"
+done
+exit "$failed"

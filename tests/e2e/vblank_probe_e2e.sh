@@ -29,7 +29,7 @@ fail() {
 }
 
 # Without any display the probe has nothing to measure.
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$probe" >"$work/none.out" 2>/dev/null
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 "$probe" >"$work/none.out" 2>/dev/null
 status=$?
 [ "$status" -eq 1 ] || fail "no display: exit status $status, expected 1"
 grep -qx "No display to measure: the default public screen cannot be locked!" "$work/none.out" ||
@@ -39,7 +39,8 @@ grep -q "^count = " "$work/none.out" && fail "no display: counted anyway"
 # Xvfb picks a free display number itself and writes it once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 100); do
+# Every wait below gives up after 60 s, enough for a loaded 2-core machine.
+for _ in $(seq 600); do
     [ -s "$work/display" ] && break
     sleep 0.1
 done
@@ -50,7 +51,7 @@ export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 # A whole run: ten lines, each about a tenth of the 60 frames a second above the last.
-timeout 20 "$probe" >"$work/run.out" 2>"$work/run.err"
+timeout 60 "$probe" >"$work/run.out" 2>"$work/run.err"
 status=$?
 [ "$status" -eq 0 ] || fail "run: exit status $status, expected 0"
 lines=$(wc -l <"$work/run.out")
@@ -66,8 +67,11 @@ while IFS= read -r line; do
         # The Cause run plus the frames of the first tenth.
         { [ "$value" -ge 4 ] && [ "$value" -le 10 ]; } || fail "run: first count $value, expected 4..10"
     else
+        # On a loaded machine the interrupt's thread may come late, and a
+        # tenth then holds a frame or two fewer (measured: 2 beside two busy
+        # loops on 2 cores); it never holds none.
         step=$((value - previous))
-        { [ "$step" -ge 3 ] && [ "$step" -le 9 ]; } || fail "run: step $step ($previous -> $value), expected 3..9"
+        { [ "$step" -ge 1 ] && [ "$step" -le 9 ]; } || fail "run: step $step ($previous -> $value), expected 1..9"
     fi
     previous=$value
 done <"$work/run.out"
@@ -75,9 +79,9 @@ done <"$work/run.out"
 # Ctrl-C while counting: the probe stops its chain, reports the break and exits 130.
 "$probe" >"$work/break.out" 2>"$work/break.err" &
 probe_pid=$!
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     grep -q "^count = " "$work/break.out" && break
-    sleep 0.05
+    sleep 0.1
 done
 kill -INT "$probe_pid"
 wait "$probe_pid"
