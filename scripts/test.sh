@@ -3,7 +3,8 @@
 # even when an earlier one failed: the optimised build and its tests; the
 # build with AddressSanitizer and UndefinedBehaviorSanitizer and its tests;
 # the audio and exec tests under ThreadSanitizer; a bounded fuzz run of the
-# article layout; a random-input soak of the sanitizer build under Xvfb.
+# article layout; a random-input soak of the sanitizer build under Xvfb; the
+# browser edition, built and compared frame by frame with the native reader.
 # Ends with one line per stage and a non-zero status if any stage failed.
 # MAG_SOAK_SECONDS (default 60) and MAG_FUZZ_SECONDS (default 45) bound the
 # last two.
@@ -34,13 +35,19 @@ soak() {
     bash tests/e2e/soak.sh build-asan/mag "${MAG_SOAK_SECONDS:-60}"
 }
 
-stages=(optimised sanitized threads fuzzing soak)
+web() {
+  ./scripts/build-web.sh &&
+    (cd build && ctest --output-on-failure -L web --timeout 600)
+}
+
+stages=(optimised sanitized threads fuzzing soak web)
 declare -A titles=(
   [optimised]="optimised build and tests"
   [sanitized]="AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
   [threads]="audio and exec tests under ThreadSanitizer"
   [fuzzing]="article layout fuzzing"
   [soak]="random-input soak (sanitizer build)"
+  [web]="browser edition: build and browser test"
 )
 declare -A results=()
 failed=0
