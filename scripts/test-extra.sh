@@ -9,7 +9,9 @@ jobs="$(nproc)"
 
 tsan() {
   echo "== audio tests under ThreadSanitizer"
-  cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAG_TSAN=ON -DMAG_BENCH=OFF >/dev/null
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAG_TSAN=ON -DMAG_BENCH=OFF "${launcher[@]}" >/dev/null
   cmake --build build-tsan -j"$jobs" --target test_audio test_exec
   TSAN_OPTIONS=halt_on_error=1 ./build-tsan/test_exec
   TSAN_OPTIONS=halt_on_error=1 ./build-tsan/test_audio

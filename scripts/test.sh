@@ -12,15 +12,18 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh || { echo "setup failed: nothing can be built"; exit 1; }
 jobs="$(nproc)"
+# A compiler cache, where one is installed, makes a second run cheap.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
 optimised() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMAG_BENCH=ON &&
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMAG_BENCH=ON "${launcher[@]}" &&
     cmake --build build -j"$jobs" &&
     (cd build && ctest --output-on-failure -j"$jobs" --timeout 300)
 }
 
 sanitized() {
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAG_SANITIZE=ON -DMAG_BENCH=OFF &&
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAG_SANITIZE=ON -DMAG_BENCH=OFF "${launcher[@]}" &&
     cmake --build build-asan -j"$jobs" &&
     (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
        ctest --output-on-failure -j"$jobs" --timeout 600)
