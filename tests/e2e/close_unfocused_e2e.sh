@@ -98,11 +98,15 @@ run_state() {
 
   # A move over the reader wakes it for one pulse; the request comes while
   # it pulses.
-  e2e_move 400 260
+  # The pointer moves again now and then: a move to where it already is, or
+  # one lost while the machine is busy, sends the reader nothing.
+  local tries=0
   until=$((SECONDS + 60))
   while :; do
     [ "$SECONDS" -lt "$until" ] || fail_with_shot "the pointer did not wake the reader"
     alive
+    if [ $((tries % 4)) -eq 0 ]; then e2e_move $((400 + (tries / 4) % 2 * 20)) 260; fi
+    tries=$((tries + 1))
     snap
     differ "$still" "$last" && break
   done
