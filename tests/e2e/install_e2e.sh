@@ -35,10 +35,16 @@ mkdir -p "$E2E_TMP/elsewhere" && cd "$E2E_TMP/elsewhere"
 e2e_start_x
 e2e_start_mag "$stage/bin/mag"
 e2e_wait_window "Talmora #2 options window" >/dev/null || e2e_fail "the installed reader showed no options window"
-sleep 1  # the host may make the window anew right after opening it
-owid=$(e2e_wait_window "Talmora #2 options window") || e2e_fail "the options window went away"
-xdotool windowfocus --sync "$owid" 2>/dev/null || true
-xdotool key Return || e2e_fail "xdotool could not send Return"
+# The host may make the window anew right after opening it, and a key sent
+# to the old one is lost: Return again until the window has taken it.
+until=$((SECONDS + 60))
+until grep -q "^load engine$" "$E2E_OUT"; do
+  [ "$SECONDS" -lt "$until" ] || e2e_fail "the options window did not take Return"
+  kill -0 "$E2E_MAGPID" 2>/dev/null || e2e_fail "the installed reader ended in its options window"
+  owid=$(xdotool search --name "^Talmora #2 options window\$" 2>/dev/null | head -1 || true)
+  [ -n "$owid" ] && { xdotool windowfocus --sync "$owid" 2>/dev/null; xdotool key Return; }
+  sleep 0.3
+done
 e2e_wait_output "^load graphics data......ok!$" 30 || e2e_fail "the installed reader did not load its pictures"
 e2e_wait_output "^all textures upload to the video memory!$" 30 || e2e_fail "the installed reader did not start"
 e2e_wait_window "Talmora #2" >/dev/null || e2e_fail "no reader window"
