@@ -41,6 +41,18 @@ const Failure kFailures[] = {
     {"first module", [](const Issue& issue) { issue.put("music/01-ephemere_by_Brenlo.mod", "no module here"); },
      {"this module suck!", "some think going wrong whyle trying to crate mod_player process!", "play_module_false!",
       "Closing down..."}},
+    // The tag at 1080 passes the module test, but the renderer refuses a song
+    // of no positions whose samples all have impossible volumes and tunings.
+    {"first module refused by the renderer",
+     [](const Issue& issue) {
+         std::string bytes(1084 + 1024, '\0');
+         bytes.replace(1080, 4, "M.K.");
+         for (int sample = 0; sample < 31; ++sample) bytes.replace(20 + sample * 30 + 24, 2, "\xFF\xFF");
+         issue.put("music/01-ephemere_by_Brenlo.mod", bytes);
+     },
+     {"open ptplay.library (ahi) ...ok!", "load graphics data......ok!", "load sounds over ahi...ok!",
+      "create Warp3D context success!", "all textures upload to the video memory!",
+      "some think going wrong whyle trying to crate mod_player process!", "play_module_false!", "Closing down..."}},
     {"introduction", [](const Issue& issue) { issue.remove("articles/intro.txt"); },
      {"can't open file PROGDIR:data/articles/intro.txt", "can't render text", "Closing down..."}},
 };
