@@ -409,7 +409,8 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info) {
     return label;
 }
 
+// No built data folder means no rows; GoogleTest then reports the table as
+// uninstantiated, a failure, rather than letting it pass with nothing run.
 INSTANTIATE_TEST_SUITE_P(Built, DataFileTest, ::testing::ValuesIn(all_cases()), case_name);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DataFileTest);
 
 }  // namespace
