@@ -32,15 +32,18 @@ xdotool key space  # skip the logo
 # introduction, the scene list and the article's fade-in have run.
 prev=""
 stable=0
-for i in $(seq 1 120); do
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+deadline=$((SECONDS + 60))
+changed_at=$(now_ms)
+while [ "$SECONDS" -lt "$deadline" ]; do
   kill -0 "$E2E_MAGPID" 2>/dev/null || e2e_fail "the reader ended"
   e2e_screenshot "$E2E_TMP/now.png"
   /usr/bin/convert "$E2E_TMP/now.png" -crop "440x360+$((E2E_WX + 190))+$((E2E_WY + 52))" +repage "$E2E_TMP/text.png"
   if [ -n "$prev" ] && [ "$(e2e_difference "$E2E_TMP/text.png" "$prev")" = "0" ]; then
-    stable=$((stable + 1)); [ $stable -ge 3 ] && break
-  else stable=0; fi
+    # Settled: the text area has not changed for a second and a half.
+    [ $(( $(now_ms) - changed_at )) -ge 1500 ] && { stable=3; break; }
+  else changed_at=$(now_ms); fi
   cp "$E2E_TMP/text.png" "$E2E_TMP/prev.png"; prev="$E2E_TMP/prev.png"
-  sleep 0.5
 done
 [ $stable -ge 3 ] || e2e_fail "the picture never settled"
 mkdir -p "${E2E_SHOTS:-$build/e2e-shots}"
@@ -59,14 +62,14 @@ differing=$(/usr/bin/compare -metric AE "$E2E_TMP/shown-mask.png" "$E2E_TMP/expe
 # the article's text leaves the page.
 xdotool key Escape
 left=""
-for i in $(seq 1 120); do
+deadline=$((SECONDS + 60))
+while [ "$SECONDS" -lt "$deadline" ]; do
   kill -0 "$E2E_MAGPID" 2>/dev/null || e2e_fail "the reader ended on Esc"
   e2e_screenshot "$E2E_TMP/back.png"
   /usr/bin/convert "$E2E_TMP/back.png" -crop "400x280+$((E2E_WX + 200))+$((E2E_WY + 60))" +repage \
     -colorspace Gray -threshold 50% "$E2E_TMP/back-mask.png"
   differing=$(/usr/bin/compare -metric AE "$E2E_TMP/back-mask.png" "$E2E_TMP/expected-mask.png" null: 2>&1)
   if [ "$differing" != "0" ]; then left=1; break; fi
-  sleep 0.5
 done
 [ -n "$left" ] || e2e_fail "Esc left the article on screen"
 e2e_close_and_expect_clean_exit

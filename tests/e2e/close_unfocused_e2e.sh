@@ -71,7 +71,7 @@ run_state() {
     alive
     opt=$(xdotool search --name "^Talmora #2 options window\$" 2>/dev/null | head -1 || true)
     [ -n "$opt" ] && { xdotool windowfocus --sync "$opt" 2>/dev/null; xdotool key Return; }
-    sleep 0.5
+    sleep 0.2
   done
   e2e_wait_output "all textures upload to the video memory!" 60 || e2e_fail "start-up did not finish"
   local wid
