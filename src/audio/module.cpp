@@ -9,7 +9,6 @@
 
 #include "platform/dos/dos.h"
 #include "platform/ptplay/ptplay.h"
-#include "platform/timer/timer.h"
 #include "startup/settings.h"
 
 namespace mag {
@@ -76,20 +75,11 @@ void wait_for_player_start() {
     while (player_started.load() == 0 && steady_clock::now() < until) std::this_thread::sleep_for(microseconds(100));
 }
 
-// Polls player_done once a tick. The headless clock moves at once, so there
-// the player first gets a moment of real time to see the break signal;
-// otherwise each poll would push the audio on by a tick the player never had.
+bool player_has_ended() { return player_done.load() != 0; }
+
+// Polls player_done once a tick, returning as soon as it is set.
 void wait_for_player_end() {
-    using namespace std::chrono;
-    while (player_done.load() == 0) {
-        if (TimerIsVirtual()) {
-            auto until = steady_clock::now() + milliseconds(50);
-            while (player_done.load() == 0 && steady_clock::now() < until)
-                std::this_thread::sleep_for(microseconds(200));
-            if (player_done.load() != 0) break;
-        }
-        Delay(1);
-    }
+    while (!player_has_ended()) DelayUntil(1, player_has_ended);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "input/get_input.h"
 
 #include <cstdlib>
-#include <ctime>
 
 #include "display/display.h"
 #include "display/present.h"
@@ -13,6 +12,7 @@
 #include "input/sections.h"
 #include "input/tracks.h"
 #include "platform/dos/dos.h"
+#include "platform/timer/timer.h"
 #include "reader/pageturn.h"
 #include "reader/scroll.h"
 #include "reader/steps.h"
@@ -246,7 +246,7 @@ int wheel(const IntuiMessage* message) {
 }  // namespace
 
 void random_func() {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(static_cast<unsigned>(TimerCalendarSeconds()));
     rand_a = std::rand() % 4 + 1;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/gadtools/gadtools_testing.h"
 #include "platform/intuition/intuition_headless.h"
 #include "platform/timer/timer.h"
+#include "platform/timer/timer_headless.h"
 #include "platform/w3d/w3d_testing.h"
 #include "startup/options.h"
 #include "startup/options_window.h"

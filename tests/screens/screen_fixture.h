@@ -19,6 +19,7 @@
 #include "display/present.h"
 #include "platform/intuition/intuition_headless.h"
 #include "platform/timer/timer.h"
+#include "platform/timer/timer_headless.h"
 #include "platform/w3d/w3d_testing.h"
 #include "startup/settings.h"
 #include "startup/startup.h"

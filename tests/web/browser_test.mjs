@@ -80,7 +80,7 @@ async function main() {
 
   // The native reference. The reader picks the slide-in of a section's clip
   // picture at random, seeded with the time in seconds, and each leaves its
-  // own faint trace: both runs stop their wall clock at a second that makes
+  // own faint trace: both runs stop their calendar at a second that makes
   // every pick the same (the native run with glibc's rand, the page with
   // musl's). The native run is made three times for its timing: the
   // machine is shared, the median counts.

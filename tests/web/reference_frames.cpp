@@ -10,9 +10,9 @@
 //   reference_frames PROGRAM_FOLDER OUTPUT_FOLDER [EFFECT]
 //
 // The reader picks the slide-in of a section's clip picture at random, seeded
-// with the time in seconds, and each of the four leaves its own faint trace
-// under the picture. EFFECT (1 to 4, default 1) makes every pick the same:
-// the run's clock is set to a second that makes the pick EFFECT.
+// with the calendar's seconds, and each of the four leaves its own faint
+// trace under the picture. EFFECT (1 to 4, default 1) makes every pick the
+// same: the run's calendar is stopped at a second that makes the pick EFFECT.
 //
 // Prints one line per picture written and one line
 // "frame_us MEDIAN LOWER_QUARTILE COUNT" for the page turns.
@@ -27,12 +27,11 @@
 
 #include "platform/dos/dos.h"
 #include "platform/intuition/intuition_headless.h"
+#include "platform/timer/timer_headless.h"
 #include "startup/startup.h"
 #include "web_script.h"
 
 namespace {
-
-std::time_t g_fixed_time = 0;
 
 // The first second whose seed makes the reader's pick `effect`, as the
 // reader picks (rand() % 4 + 1 after srand(time)).
@@ -139,12 +138,6 @@ void on_present(const HeadlessPresentation& shown) {
 
 }  // namespace
 
-// The clock the reader's pick reads: this program's own.
-extern "C" std::time_t time(std::time_t* out) noexcept {
-    if (out) *out = g_fixed_time;
-    return g_fixed_time;
-}
-
 int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) {
         std::fprintf(stderr, "usage: reference_frames PROGRAM_FOLDER OUTPUT_FOLDER [EFFECT]\n");
@@ -155,7 +148,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "EFFECT is 1 to 4\n");
         return 2;
     }
-    g_fixed_time = second_for(effect);
+    TimerHeadlessStopCalendar(second_for(effect));
     SetProgDir(argv[1]);
     g_out = argv[2];
     SetConsoleEcho(false);

@@ -290,6 +290,14 @@ const DeviceOps kOps = {open_device, close_device, begin_io, abort_io};
 
 const DeviceOps* AhiMixerOps() { return &kOps; }
 
+void AhiDeviceRegister() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        AhiBackendPrepareDevice();
+        AddDevice(AHINAME, AhiMixerOps());
+    });
+}
+
 bool AhiOpenOutput() {
     AhiDeviceRegister();
     static std::once_flag once;

@@ -18,6 +18,11 @@ const DeviceOps* AhiMixerOps();
 // task; false when no audio output can be had.
 bool AhiBackendOpenOutput();
 
+// Provided by the backend: what it sets up before the device is first made
+// known (the link wait below; the headless clock's pacing). Called once, by
+// AhiDeviceRegister.
+void AhiBackendPrepareDevice();
+
 // Whether OpenDevice finds an output: set by AhiOpenOutput (and by the
 // headless backend's test controls).
 void AhiMixerSetOutputOpen(bool open);

@@ -9,6 +9,7 @@
 #include "platform/ahi/ahi_headless.h"
 #include "platform/ahi/ahi_mixer.h"
 #include "platform/timer/timer.h"
+#include "platform/timer/timer_headless.h"
 
 namespace {
 
@@ -69,18 +70,14 @@ bool AhiBackendOpenOutput() {
     return g_available.load();
 }
 
-void AhiDeviceRegister() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        {
-            std::lock_guard<std::mutex> guard(g_pace_lock);
-            restart_pace_locked();
-        }
-        AhiMixerSetOutputRate(g_rate);
-        AhiMixerSetLinkWaitMs(kDefaultLinkWaitMs);
-        AddDevice(AHINAME, AhiMixerOps());
-        TimerSetListener(on_clock);
-    });
+void AhiBackendPrepareDevice() {
+    {
+        std::lock_guard<std::mutex> guard(g_pace_lock);
+        restart_pace_locked();
+    }
+    AhiMixerSetOutputRate(g_rate);
+    AhiMixerSetLinkWaitMs(kDefaultLinkWaitMs);
+    TimerSetListener(on_clock);
 }
 
 void AhiHeadlessReset() {

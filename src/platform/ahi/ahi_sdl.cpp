@@ -4,8 +4,6 @@
 // process touches SDL's audio set-up.
 #include <SDL.h>
 
-#include <mutex>
-
 #include "platform/ahi/ahi.h"
 #include "platform/ahi/ahi_mixer.h"
 
@@ -47,10 +45,6 @@ bool AhiBackendOpenOutput() {
     return true;
 }
 
-void AhiDeviceRegister() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        AhiMixerSetLinkWaitMs(0);
-        AddDevice(AHINAME, AhiMixerOps());
-    });
-}
+// The sound card plays on whatever the processes do: a chain that runs dry
+// is not waited for.
+void AhiBackendPrepareDevice() { AhiMixerSetLinkWaitMs(0); }

@@ -94,10 +94,6 @@ bool AhiBackendOpenOutput() {
     return true;
 }
 
-void AhiDeviceRegister() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        AhiMixerSetLinkWaitMs(0);
-        AddDevice(AHINAME, AhiMixerOps());
-    });
-}
+// The sound card plays on whatever the processes do: a chain that runs dry
+// is not waited for.
+void AhiBackendPrepareDevice() { AhiMixerSetLinkWaitMs(0); }

@@ -59,17 +59,30 @@ LONG vformat(std::FILE* stream, const char* format, va_list args) {
 
 void (*g_dos_delay_hook)() = nullptr;
 
-void Delay(LONG ticks) {
+namespace {
+
+// Delay's ticks in slices, with done() (when given) looked at in between.
+void delay(LONG ticks, bool (*done)()) {
     if (ticks <= 0) return;
     std::uint64_t deadline = TimerNowNs() + static_cast<std::uint64_t>(ticks) * (1000000000ull / TICKS_PER_SECOND);
     // Keep the windows answering during long waits.
     while (TimerNowNs() < deadline) {
+        if (done && done()) return;
         if (g_dos_delay_hook) g_dos_delay_hook();
         std::uint64_t now = TimerNowNs();
         std::uint64_t slice = now + 10000000ull;  // 10 ms
-        TimerSleepUntilNs(slice < deadline ? slice : deadline);
+        if (slice > deadline) slice = deadline;
+        if (done)
+            TimerSleepUntilNsOr(slice, done);
+        else
+            TimerSleepUntilNs(slice);
     }
 }
+
+}  // namespace
+
+void Delay(LONG ticks) { delay(ticks, nullptr); }
+void DelayUntil(LONG ticks, bool (*done)()) { delay(ticks, done); }
 
 LONG Printf(const char* format, ...) {
     va_list args;

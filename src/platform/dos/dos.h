@@ -18,6 +18,9 @@ constexpr LONG TICKS_PER_SECOND = 50;
 // Waits n ticks of 1/50 s (none for n <= 0). The headless build advances its
 // virtual clock instead of sleeping.
 void Delay(LONG ticks);
+// Waits as Delay, but returns as soon as done() holds: for waits on what
+// another process does (see TimerSleepUntilNsOr for the headless build).
+void DelayUntil(LONG ticks, bool (*done)());
 
 // Formats to standard output (C printf conventions) and flushes at once, so
 // that a line printed without its new line shows before a long stage.

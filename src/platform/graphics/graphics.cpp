@@ -6,16 +6,12 @@
 #include <cstring>
 #include <new>
 
-#include "platform/graphics/graphics_headless.h"
+#include "platform/graphics/graphics_host.h"
 #include "platform/intuition/intuition_host.h"
 
-bool g_graphics_refuse_bitmaps = false;
-int g_graphics_bitmaps_before_refusal = -1;
-
 BitMap* AllocBitMap(ULONG width, ULONG height, ULONG depth, ULONG flags, BitMap*) {
-    if (g_graphics_refuse_bitmaps || g_graphics_bitmaps_before_refusal == 0) return nullptr;
     if (width == 0 || height == 0 || width > 16384 || height > 16384) return nullptr;
-    if (g_graphics_bitmaps_before_refusal > 0) --g_graphics_bitmaps_before_refusal;
+    if (!host_grant_bitmap()) return nullptr;
     auto* bitmap = new (std::nothrow) BitMap{};
     if (!bitmap) return nullptr;
     bitmap->pixels = static_cast<std::uint32_t*>(std::calloc(static_cast<std::size_t>(width) * height, 4));

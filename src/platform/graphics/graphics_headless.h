@@ -1,4 +1,4 @@
-// Test switches of the graphics layer: bitmap allocations refused on demand,
+// Test switches of the headless graphics backend: bitmap allocations refused on demand,
 // so that tests reach the paths of a host that is out of display memory. The
 // reader never sets them.
 #pragma once

@@ -1,9 +1,12 @@
 // The frame wait of the headless build: one frame of the virtual clock at
-// 60 Hz (or the rate a test sets), costing no wall time.
+// 60 Hz (or the rate a test sets), costing no wall time; bitmaps refused on
+// a test's demand.
 #include <atomic>
 
 #include "platform/graphics/frame_stats.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_headless.h"
+#include "platform/graphics/graphics_host.h"
 #include "platform/intuition/intuition.h"
 #include "platform/timer/timer.h"
 
@@ -11,6 +14,15 @@ namespace {
 std::atomic<std::uint64_t> g_frames{0};
 std::uint64_t g_carry = 0;
 }  // namespace
+
+bool g_graphics_refuse_bitmaps = false;
+int g_graphics_bitmaps_before_refusal = -1;
+
+bool host_grant_bitmap() {
+    if (g_graphics_refuse_bitmaps || g_graphics_bitmaps_before_refusal == 0) return false;
+    if (g_graphics_bitmaps_before_refusal > 0) --g_graphics_bitmaps_before_refusal;
+    return true;
+}
 
 void WaitTOF() {
     int rate = HostRefreshRate();

@@ -8,6 +8,7 @@
 #include "platform/graphics/frame_pacing.h"
 #include "platform/graphics/frame_stats.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_host.h"
 #include "platform/intuition/intuition.h"
 #include "platform/timer/timer.h"
 
@@ -51,6 +52,8 @@ void wait_for_tick() {
 }
 
 }  // namespace
+
+bool host_grant_bitmap() { return true; }
 
 void PacingBeforePresent(bool vsync) {
     g_request_ns = TimerNowNs();

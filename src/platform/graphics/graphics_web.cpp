@@ -9,6 +9,7 @@
 #include <atomic>
 
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_host.h"
 #include "platform/intuition/intuition.h"
 #include "platform/intuition/page_web.h"
 #include "platform/timer/timer.h"
@@ -20,6 +21,8 @@ std::atomic<std::uint64_t> g_frames{0};
 bool g_on_timer = false;
 std::uint64_t g_next_timer_ns = 0;
 }  // namespace
+
+bool host_grant_bitmap() { return true; }
 
 void WaitTOF() {
     PumpHostEvents();

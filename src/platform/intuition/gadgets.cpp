@@ -1,6 +1,6 @@
 // Gadget lists and what the mouse does to them: selecting, releasing and
-// dragging the window. Sits in the windowing service's input hook, so it
-// sees each button press, release and move before the window's port does.
+// dragging the window. The windowing service hands it each button press,
+// release and move before the window's port sees it (gadget_input).
 #include "platform/intuition/gadget.h"
 
 #include "platform/intuition/intuition_host.h"
@@ -109,6 +109,8 @@ bool move(Window* window, WORD x, WORD y) {
     return false;
 }
 
+}  // namespace
+
 bool gadget_input(Window* window, ULONG cls, UWORD code, UWORD qualifier, WORD x, WORD y) {
     if (g_held.window && !window_is_open(g_held.window)) g_held = Held{};
     if (cls == IDCMP_MOUSEBUTTONS) {
@@ -119,12 +121,6 @@ bool gadget_input(Window* window, ULONG cls, UWORD code, UWORD qualifier, WORD x
     if (cls == IDCMP_MOUSEMOVE && g_held.window == window) return move(window, x, y);
     return false;
 }
-
-struct Installer {
-    Installer() { g_intuition_input_hook = gadget_input; }
-} g_installer;
-
-}  // namespace
 
 UWORD AddGadget(Window* window, Gadget* gadget, UWORD position) {
     if (!window || !gadget) return 0;

@@ -14,8 +14,6 @@
 #include "platform/exec/exec.h"
 #include "platform/intuition/intuition_host.h"
 
-bool (*g_intuition_input_hook)(Window*, ULONG, UWORD, UWORD, WORD, WORD) = nullptr;
-
 namespace {
 
 std::atomic<bool> g_close_requested{false};
@@ -31,6 +29,11 @@ struct HostIntuiMessage {
 
 }  // namespace
 
+void OpenHost() {
+    static std::once_flag once;
+    std::call_once(once, host_start);
+}
+
 void set_close_requested() { g_close_requested.store(true); }
 void clear_close_requested() { g_close_requested.store(false); }
 
@@ -42,6 +45,7 @@ bool CloseRequested() {
 // --- public screen -----------------------------------------------------------
 
 Screen* LockPubScreen(const char* name) {
+    OpenHost();
     if (name && std::strcmp(name, "Workbench") != 0) return nullptr;
     int width = 0, height = 0;
     host_desktop_size(&width, &height);
@@ -61,6 +65,7 @@ void UnlockPubScreen(const char*, Screen* screen) {
 // --- own screens -------------------------------------------------------------
 
 Screen* OpenScreenTags(std::initializer_list<TagItem> tags) {
+    OpenHost();
     auto* error = reinterpret_cast<ULONG*>(GetTagData(SA_ErrorCode, 0, tags));
     ULONG width = static_cast<ULONG>(GetTagData(SA_Width, 640, tags));
     ULONG height = static_cast<ULONG>(GetTagData(SA_Height, 480, tags));
@@ -142,6 +147,7 @@ ULONG ChangeScreenBuffer(Screen* screen, ScreenBuffer* buffer) {
 // --- windows -----------------------------------------------------------------
 
 Window* OpenWindowTags(std::initializer_list<TagItem> tags) {
+    OpenHost();
     auto* custom = reinterpret_cast<Screen*>(GetTagData(WA_CustomScreen, 0, tags));
     auto* pub = reinterpret_cast<Screen*>(GetTagData(WA_PubScreen, 0, tags));
     Screen* on = custom ? custom : pub;
@@ -228,7 +234,7 @@ void post_intui_message(Window* window, ULONG cls, UWORD code, UWORD qualifier, 
     if (!window) return;
     window->MouseX = mouse_x;
     window->MouseY = mouse_y;
-    if (g_intuition_input_hook && g_intuition_input_hook(window, cls, code, qualifier, mouse_x, mouse_y)) return;
+    if (gadget_input(window, cls, code, qualifier, mouse_x, mouse_y)) return;
     if (cls != IDCMP_CLOSEWINDOW && !(window->IDCMPFlags & cls)) return;
     free_replied_messages();
     auto* host = static_cast<HostIntuiMessage*>(std::calloc(1, sizeof(HostIntuiMessage)));
@@ -249,6 +255,24 @@ void post_intui_message(Window* window, ULONG cls, UWORD code, UWORD qualifier, 
         message->IAddress = address;  // a gadget kit's gadget, for example
     }
     PutMsg(window->UserPort, &message->ExecMessage);
+}
+
+void request_close_everywhere() {
+    set_close_requested();
+    for (Window* window : g_windows)
+        post_intui_message(window, IDCMP_CLOSEWINDOW, 0, 0, window->MouseX, window->MouseY);
+}
+
+Window* window_of_port(MsgPort* port) {
+    for (Window* window : g_windows)
+        if (window->UserPort == port) return window;
+    return nullptr;
+}
+
+void post_tick_when_due(Window* window, std::uint64_t& last_tick_ns, std::uint64_t now_ns) {
+    if (now_ns - last_tick_ns < 100000000ull) return;
+    last_tick_ns = now_ns;
+    post_intui_message(window, IDCMP_INTUITICKS, 0, 0, window->MouseX, window->MouseY);
 }
 
 void free_replied_messages() {

@@ -192,6 +192,12 @@ void MoveWindow(Window* window, WORD dx, WORD dy);
 
 // --- host additions ----------------------------------------------------------
 
+// Installs the host's side of the platform: from here on WaitPort on a
+// window's port and Delay read host events, and (real build) SIGINT and
+// SIGTERM are a close request. The program calls it first (entry.cpp);
+// locking the public screen and opening a screen or a window call it too,
+// for programs that did not (tests, tools). Later calls change nothing.
+void OpenHost();
 // True once the user asked to close the program (window close, SIGINT,
 // SIGTERM). Also reads pending host events.
 bool CloseRequested();

@@ -33,7 +33,25 @@ Window* open_window_at(int index);
 void set_close_requested();
 void clear_close_requested();
 
-// Gadget kits may look at every button and key message of a window before it
-// is queued; returning true swallows it.
-extern bool (*g_intuition_input_hook)(Window* window, ULONG cls, UWORD code, UWORD qualifier, WORD mouse_x,
-                                      WORD mouse_y);
+// --- the host's event loop, shared by the backends -----------------------------
+
+// The user's close request (the host window's close, a signal, leaving the
+// page): sets it and sends IDCMP_CLOSEWINDOW to every open window.
+void request_close_everywhere();
+// The open window whose port this is, or null: WaitPort on any other port
+// is not the host's to serve.
+Window* window_of_port(MsgPort* port);
+// An IntuiTicks message to the window when 100 ms have passed since its
+// last one (kept by the backend in last_tick_ns). Called for each active
+// window as the host's event loop turns.
+void post_tick_when_due(Window* window, std::uint64_t& last_tick_ns, std::uint64_t now_ns);
+
+// Shared (gadgets.cpp): the gadgets' look at every input message of a window
+// before it is queued; true when a gadget took it (it is not queued then).
+bool gadget_input(Window* window, ULONG cls, UWORD code, UWORD qualifier, WORD x, WORD y);
+
+// Backend: installs what the host adds to the other services (the waits of
+// exec's WaitPort on a window's port and of DOS's Delay read host events;
+// the real build's SIGINT and SIGTERM become a close request). Called once,
+// by OpenHost.
+void host_start();

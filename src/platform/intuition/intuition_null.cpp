@@ -46,15 +46,9 @@ void record(const BitMap* bitmap, bool flip, const Window* window, const Screen*
     if (g_on_present) g_on_present(entry);
 }
 
-Window* window_of(MsgPort* port) {
-    for (int i = 0; i < open_window_count(); ++i)
-        if (open_window_at(i)->UserPort == port) return open_window_at(i);
-    return nullptr;
-}
-
 // WaitPort on an empty window port: let the script speak, else tick.
 bool wait_hook(MsgPort* port) {
-    Window* window = window_of(port);
+    Window* window = window_of_port(port);
     if (!window) return false;
     if (g_on_idle && g_on_idle(window)) {
         g_idle_run = 0;
@@ -71,11 +65,9 @@ bool wait_hook(MsgPort* port) {
     return true;
 }
 
-struct Installer {
-    Installer() { g_exec_wait_hook = wait_hook; }
-} g_installer;
-
 }  // namespace
+
+void host_start() { g_exec_wait_hook = wait_hook; }
 
 // --- backend seam --------------------------------------------------------------
 
@@ -161,13 +153,7 @@ void HeadlessPostVanillaKey(Window* window, UWORD character) {
     post_intui_message(window, IDCMP_VANILLAKEY, character, 0, window->MouseX, window->MouseY);
 }
 
-void HeadlessRequestClose() {
-    set_close_requested();
-    for (int i = 0; i < open_window_count(); ++i) {
-        Window* window = open_window_at(i);
-        post_intui_message(window, IDCMP_CLOSEWINDOW, 0, 0, window->MouseX, window->MouseY);
-    }
-}
+void HeadlessRequestClose() { request_close_everywhere(); }
 
 void HeadlessClearCloseRequest() { clear_close_requested(); }
 

@@ -62,16 +62,6 @@ double g_exact_rate = -1;
 
 void on_signal(int) { g_signal_close.store(true); }
 
-struct SignalInstaller {
-    SignalInstaller() {
-        struct sigaction action {};
-        action.sa_handler = on_signal;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, nullptr);
-        sigaction(SIGTERM, &action, nullptr);
-    }
-} g_signal_installer;
-
 // SDL's drivers that show nothing. SDL falls back to them when no display
 // answers; a reader in one would wait for a user who cannot see it.
 bool shows_nothing(const char* driver) {
@@ -268,20 +258,14 @@ bool host_key(HostWindow* host, const SDL_KeyboardEvent& key) {
     return true;
 }
 
-void close_everything_requested() {
-    set_close_requested();
-    for (HostWindow* host : g_hosts)
-        post_intui_message(host->window, IDCMP_CLOSEWINDOW, 0, 0, host->window->MouseX, host->window->MouseY);
-}
-
 void handle_event(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: close_everything_requested(); break;
+        case SDL_QUIT: request_close_everywhere(); break;
         case SDL_WINDOWEVENT: {
             HostWindow* host = host_by_id(event.window.windowID);
             if (!host) break;
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: close_everything_requested(); break;
+                case SDL_WINDOWEVENT_CLOSE: request_close_everywhere(); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: host->active = true; break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: host->active = false; break;
                 case SDL_WINDOWEVENT_EXPOSED: show(host, host->last); break;
@@ -355,20 +339,16 @@ void handle_event(const SDL_Event& event) {
 }
 
 void post_ticks() {
-    std::uint64_t now = TimerNowNs();
-    for (HostWindow* host : g_hosts) {
-        if (!host->active) continue;
-        if (now - host->last_tick_ns < 100000000ull) continue;
-        host->last_tick_ns = now;
-        post_intui_message(host->window, IDCMP_INTUITICKS, 0, 0, host->window->MouseX, host->window->MouseY);
-    }
+    const std::uint64_t now = TimerNowNs();
+    for (HostWindow* host : g_hosts)
+        if (host->active) post_tick_when_due(host->window, host->last_tick_ns, now);
 }
 
 void pump() {
     if (!g_sdl_ready || std::this_thread::get_id() != g_main_thread) return;
     if (g_signal_close.load() && !g_signal_close_posted) {
         g_signal_close_posted = true;
-        close_everything_requested();
+        request_close_everywhere();
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle_event(event);
@@ -376,16 +356,10 @@ void pump() {
     free_replied_messages();
 }
 
-bool is_window_port(MsgPort* port) {
-    for (HostWindow* host : g_hosts)
-        if (host->window->UserPort == port) return true;
-    return false;
-}
-
 // WaitPort on a window's port: sleep in the host's event wait, waking for
 // ticks and signals.
 bool wait_hook(MsgPort* port) {
-    if (!g_sdl_ready || std::this_thread::get_id() != g_main_thread || !is_window_port(port)) return false;
+    if (!g_sdl_ready || std::this_thread::get_id() != g_main_thread || !window_of_port(port)) return false;
     pump();
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, 10)) handle_event(event);
@@ -393,14 +367,17 @@ bool wait_hook(MsgPort* port) {
     return true;
 }
 
-struct HookInstaller {
-    HookInstaller() {
-        g_exec_wait_hook = wait_hook;
-        g_dos_delay_hook = pump;
-    }
-} g_hook_installer;
-
 }  // namespace
+
+void host_start() {
+    struct sigaction action {};
+    action.sa_handler = on_signal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    g_exec_wait_hook = wait_hook;
+    g_dos_delay_hook = pump;
+}
 
 void PumpHostEvents() {
     if (g_signal_close.load()) set_close_requested();

@@ -93,15 +93,9 @@ UWORD qualifier_of(std::int32_t mods) {
     return q;
 }
 
-void close_everything_requested() {
-    set_close_requested();
-    for (HostWindow* host : g_hosts)
-        post_intui_message(host->window, IDCMP_CLOSEWINDOW, 0, 0, host->window->MouseX, host->window->MouseY);
-}
-
 void handle(const WebEvent& event) {
     if (event.type == WEB_CLOSE) {
-        close_everything_requested();
+        request_close_everywhere();
         return;
     }
     if (event.type == WEB_FOCUS) {
@@ -156,11 +150,7 @@ void handle(const WebEvent& event) {
 void post_ticks() {
     if (!g_active) return;
     const std::uint64_t now = TimerNowNs();
-    for (HostWindow* host : g_hosts) {
-        if (now - host->last_tick_ns < 100000000ull) continue;
-        host->last_tick_ns = now;
-        post_intui_message(host->window, IDCMP_INTUITICKS, 0, 0, host->window->MouseX, host->window->MouseY);
-    }
+    for (HostWindow* host : g_hosts) post_tick_when_due(host->window, host->last_tick_ns, now);
 }
 
 void pump() {
@@ -171,16 +161,10 @@ void pump() {
     free_replied_messages();
 }
 
-bool is_window_port(MsgPort* port) {
-    for (HostWindow* host : g_hosts)
-        if (host->window->UserPort == port) return true;
-    return false;
-}
-
 // WaitPort on an empty window port: the reader is at rest. Sleep until the
 // page queues an event (or 10 ms, for ticks and signals).
 bool wait_hook(MsgPort* port) {
-    if (!g_started || std::this_thread::get_id() != g_main_thread || !is_window_port(port)) return false;
+    if (!g_started || std::this_thread::get_id() != g_main_thread || !window_of_port(port)) return false;
     const std::int32_t queued = web_load(g_web_page.event_write);
     if (queued == web_load(g_web_page.event_read)) {
         g_last_present_ns = 0;
@@ -192,14 +176,12 @@ bool wait_hook(MsgPort* port) {
     return true;
 }
 
-struct HookInstaller {
-    HookInstaller() {
-        g_exec_wait_hook = wait_hook;
-        g_dos_delay_hook = pump;
-    }
-} g_hook_installer;
-
 }  // namespace
+
+void host_start() {
+    g_exec_wait_hook = wait_hook;
+    g_dos_delay_hook = pump;
+}
 
 void PumpHostEvents() { pump(); }
 

@@ -12,10 +12,13 @@ std::uint64_t TimerNowNs();
 // Returns once TimerNowNs() >= deadline. The real backend sleeps coarsely and
 // spins the last fraction of a millisecond for precision.
 void TimerSleepUntilNs(std::uint64_t deadline);
-// Whether this backend is the headless virtual clock.
-bool TimerIsVirtual();
-
-// Headless only: called with the new time whenever the virtual clock moves
-// (the headless audio device uses it to consume sound). Null removes it.
-using TimerListener = void (*)(std::uint64_t now_ns);
-void TimerSetListener(TimerListener listener);
+// Waits as TimerSleepUntilNs for something another thread does: returns as
+// soon as done() holds (checked at least once a millisecond). The headless
+// clock would jump to the deadline before that thread had any time to act:
+// there the other threads first get up to 50 ms of real time to make done()
+// true, and the clock moves only when they did not.
+void TimerSleepUntilNsOr(std::uint64_t deadline, bool (*done)());
+// Whole seconds of the calendar, for seeds: the host's wall clock (a page's
+// "?clock=" stops the browser's); the headless build's follows its virtual
+// clock (timer_headless.h).
+long long TimerCalendarSeconds();

@@ -1,13 +1,17 @@
 // The virtual clock of the headless build: time moves only when the program
 // waits, by exactly the time it waits for.
 #include <atomic>
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 #include "platform/timer/timer.h"
+#include "platform/timer/timer_headless.h"
 
 namespace {
 std::atomic<std::uint64_t> g_now{1000000000ull};
 std::atomic<TimerListener> g_listener{nullptr};
+std::atomic<long long> g_stopped_calendar{-1};
 std::mutex g_advance_lock;
 }  // namespace
 
@@ -21,6 +25,21 @@ void TimerSleepUntilNs(std::uint64_t deadline) {
     if (TimerListener listener = g_listener.load()) listener(g_now.load());
 }
 
-bool TimerIsVirtual() { return true; }
+// The wait of the other thread is real: it gets real time to act before the
+// clock moves over the time it would have had.
+void TimerSleepUntilNsOr(std::uint64_t deadline, bool (*done)()) {
+    using namespace std::chrono;
+    const auto until = steady_clock::now() + milliseconds(50);
+    while (!done() && steady_clock::now() < until) std::this_thread::sleep_for(microseconds(200));
+    if (done()) return;
+    TimerSleepUntilNs(deadline);
+}
+
+long long TimerCalendarSeconds() {
+    const long long stopped = g_stopped_calendar.load();
+    return stopped >= 0 ? stopped : static_cast<long long>(g_now.load() / 1000000000ull);
+}
 
 void TimerSetListener(TimerListener listener) { g_listener.store(listener); }
+
+void TimerHeadlessStopCalendar(long long second) { g_stopped_calendar.store(second < 0 ? -1 : second); }

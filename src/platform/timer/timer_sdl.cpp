@@ -1,9 +1,15 @@
 // The real clock: monotonic, nanosecond resolution; sleeps coarsely and spins
 // the last stretch so that frame pacing stays precise.
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "platform/timer/timer.h"
+
+namespace {
+constexpr std::uint64_t kSpinNs = 1000000;  // the last millisecond
+}
 
 std::uint64_t TimerNowNs() {
     using namespace std::chrono;
@@ -11,18 +17,23 @@ std::uint64_t TimerNowNs() {
 }
 
 void TimerSleepUntilNs(std::uint64_t deadline) {
-    constexpr std::uint64_t spin = 1000000;  // the last millisecond
     for (;;) {
         std::uint64_t now = TimerNowNs();
         if (now >= deadline) return;
         std::uint64_t left = deadline - now;
-        if (left > spin)
-            std::this_thread::sleep_for(std::chrono::nanoseconds(left - spin));
+        if (left > kSpinNs)
+            std::this_thread::sleep_for(std::chrono::nanoseconds(left - kSpinNs));
         else
             std::this_thread::yield();
     }
 }
 
-bool TimerIsVirtual() { return false; }
+void TimerSleepUntilNsOr(std::uint64_t deadline, bool (*done)()) {
+    for (;;) {
+        const std::uint64_t now = TimerNowNs();
+        if (now >= deadline || done()) return;
+        std::this_thread::sleep_for(std::chrono::nanoseconds(std::min(deadline - now, kSpinNs)));
+    }
+}
 
-void TimerSetListener(TimerListener) {}
+long long TimerCalendarSeconds() { return static_cast<long long>(std::time(nullptr)); }
