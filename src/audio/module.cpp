@@ -77,7 +77,7 @@ void wait_for_player_start() {
 
 bool player_has_ended() { return player_done.load() != 0; }
 
-// Polls player_done once a tick, returning as soon as it is set.
+// Waits a tick at a time until the player has ended, and no longer.
 void wait_for_player_end() {
     while (!player_has_ended()) DelayUntil(1, player_has_ended);
 }

@@ -57,7 +57,7 @@ LONG vformat(std::FILE* stream, const char* format, va_list args) {
 
 }  // namespace
 
-void (*g_dos_delay_hook)() = nullptr;
+std::atomic<void (*)()> g_dos_delay_hook{nullptr};
 
 namespace {
 
@@ -68,7 +68,7 @@ void delay(LONG ticks, bool (*done)()) {
     // Keep the windows answering during long waits.
     while (TimerNowNs() < deadline) {
         if (done && done()) return;
-        if (g_dos_delay_hook) g_dos_delay_hook();
+        if (void (*hook)() = g_dos_delay_hook.load()) hook();
         std::uint64_t now = TimerNowNs();
         std::uint64_t slice = now + 10000000ull;  // 10 ms
         if (slice > deadline) slice = deadline;

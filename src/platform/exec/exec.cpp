@@ -187,12 +187,13 @@ Message* peek(MsgPort* port) {
 }
 }  // namespace
 
-bool (*g_exec_wait_hook)(MsgPort* port) = nullptr;
+std::atomic<bool (*)(MsgPort* port)> g_exec_wait_hook{nullptr};
 
 Message* WaitPort(MsgPort* port) {
     for (;;) {
         if (Message* message = peek(port)) return message;
-        if (g_exec_wait_hook && g_exec_wait_hook(port)) continue;
+        bool (*hook)(MsgPort*) = g_exec_wait_hook.load();
+        if (hook && hook(port)) continue;
         Wait(1u << port->mp_SigBit);
     }
 }
