@@ -14,6 +14,7 @@
 #include "reader/clear.h"
 #include "reader/pageturn.h"
 #include "reader/steps.h"
+#include "reader/views.h"
 #include "screens/menu.h"
 #include "screens/options_page.h"
 #include "sections/lists.h"

@@ -8,6 +8,7 @@
 #include "platform/dos/dos.h"
 #include "reader/faded_quad.h"
 #include "reader/scroll.h"
+#include "reader/view_geometry.h"
 #include "text/layout.h"
 
 namespace mag {
@@ -18,7 +19,6 @@ W3D_Texture* bar_tex = nullptr;
 namespace {
 
 constexpr LONG BAR_PICTURE_BYTES = 512;
-constexpr LONG TRACK_ROWS = 370;
 constexpr LONG PICTURE_ROWS = 16;
 constexpr float BAR_WIDTH = 11.0f;
 
@@ -52,11 +52,13 @@ int made_a_bar() {
     return 1;
 }
 
-LONG bar_height() {
-    const LONG pages = std::max<LONG>((cnt_save * 256 - 306 + TRACK_ROWS) / TRACK_ROWS, 1);
+LONG bar_height_for(LONG pairs) {
+    const LONG pages = std::max<LONG>((pairs * 256 - 306 + TRACK_ROWS) / TRACK_ROWS, 1);
     const LONG height = (TRACK_ROWS / pages) / PICTURE_ROWS * PICTURE_ROWS;
     return std::max(height, PICTURE_ROWS);
 }
+
+LONG bar_height() { return bar_height_for(cnt_save); }
 
 ULONG draw_a_bar(W3D_Context* context, int x, double top, float alpha) {
     size_of_bar = bar_height();

@@ -2,10 +2,10 @@
 
 #include "display/display.h"
 #include "display/present.h"
-#include "input/actions.h"
 #include "input/sections.h"
 #include "reader/pageturn.h"
 #include "reader/scroll.h"
+#include "reader/views.h"
 #include "text/layout.h"
 
 namespace mag {

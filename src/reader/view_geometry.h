@@ -1,0 +1,15 @@
+// Where the reading view lies on the screen. The scroll steps, the page turns,
+// the bar and the issue builder's article length check all read these.
+#pragma once
+
+#include "platform/exec/types.h"
+
+namespace mag {
+
+constexpr LONG TOP_Y = 50;        // y with the article's first line at the top of the text area
+constexpr int TEXT_X = 192;       // left edge of the text column
+constexpr int BAR_X = 632;        // left edge of the scroll bar
+constexpr LONG TRACK_TOP = 50;    // screen row of bar track position 0
+constexpr LONG TRACK_ROWS = 370;  // rows of the bar track; a page turn moves the text as far
+
+}  // namespace mag
