@@ -2,6 +2,7 @@
 // the bar and the issue builder's article length check all read these.
 #pragma once
 
+#include "display/pixel_area.h"
 #include "platform/exec/types.h"
 
 namespace mag {
@@ -11,5 +12,9 @@ constexpr int TEXT_X = 192;       // left edge of the text column
 constexpr int BAR_X = 632;        // left edge of the scroll bar
 constexpr LONG TRACK_TOP = 50;    // screen row of bar track position 0
 constexpr LONG TRACK_ROWS = 370;  // rows of the bar track; a page turn moves the text as far
+
+// Where a press may take the bar: wider than the bar is drawn (11 pixels from
+// BAR_X), out to the screen's edge, over the track's rows less its first.
+constexpr hit::Rect kScrollBarArea = {{621, 639}, {51, 419}};
 
 }  // namespace mag

@@ -5,6 +5,8 @@
 // article's length against its drag factor.
 #pragma once
 
+#include "sections/list_rows.h"
+
 namespace mag {
 
 // The view parameters of an article, set when it is opened.
@@ -15,11 +17,9 @@ struct ArticleView {
     float scroll_value;  // text pixels per bar pixel while dragging
 };
 
-constexpr int SCENE_ARTICLES = 11;
-constexpr int CODING_ARTICLES = 10;
-
-extern const ArticleView kSceneArticles[SCENE_ARTICLES];    // scene articles 0..10
-extern const ArticleView kCodingArticles[CODING_ARTICLES];  // coding articles 0..9
+// One article for each row of its list.
+extern const ArticleView kSceneArticles[SCENE_ROWS];    // scene articles 0..10
+extern const ArticleView kCodingArticles[CODING_ROWS];  // coding articles 0..9
 extern const ArticleView kIntroAtStart;                      // the introduction as start-up shows it
 extern const ArticleView kIntroFromMenu;                     // the introduction from the main menu
 

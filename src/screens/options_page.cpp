@@ -32,7 +32,7 @@ void page_frame(float level) {
     clear_for_text(context, alp_val);
     draw_options_main(context, level);
     draw_options_sprite(context, level, current_opt_pict, 0, 0);
-    for (int k = 0; k < 10; ++k) draw_text_options(context, 380, 210 + 20 * k, level, k);
+    for (int k = 0; k < TRACK_LINES; ++k) draw_text_options(context, TRACK_X, kTrackRows[k].top, level, k);
     SwitchDisplayText(context, screen);
 }
 

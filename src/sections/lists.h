@@ -12,8 +12,9 @@ namespace mag {
 void draw_pict_scene(W3D_Context* context, float brightness);
 void draw_pict_coding(W3D_Context* context, float brightness);
 
-// Caption row `row` at x, y (280, 170 + 20 * row). Scene row 11 and coding
-// row 10 are the highlight bars.
+// Caption row `row` at x, y (at rest LIST_X, kListRows[row].top of
+// sections/list_rows.h). Scene row 11 and coding row 10 are the highlight
+// bars.
 void draw_text_scene(W3D_Context* context, int x, int y, float brightness, int row);
 void draw_text_coding(W3D_Context* context, int x, int y, float brightness, int row);
 
