@@ -20,7 +20,6 @@ namespace {
 
 constexpr LONG BAR_PICTURE_BYTES = 512;
 constexpr LONG PICTURE_ROWS = 16;
-constexpr float BAR_WIDTH = 11.0f;
 
 }  // namespace
 
@@ -63,11 +62,12 @@ LONG bar_height() { return bar_height_for(cnt_save); }
 ULONG draw_a_bar(W3D_Context* context, int x, double top, float alpha) {
     size_of_bar = bar_height();
     const float left = static_cast<float>(x);
+    const auto width = static_cast<float>(BAR_WIDTH);
     const auto upper = static_cast<float>(top);
     const auto rows = static_cast<float>(size_of_bar);
     W3D_LockHardware(context);
     // Texel rows beyond 16 wrap, so the picture repeats down the bar.
-    draw_faded_quad(context, bar_tex, left, upper, left + BAR_WIDTH, upper + rows, 0, 0, BAR_WIDTH, rows, alpha);
+    draw_faded_quad(context, bar_tex, left, upper, left + width, upper + rows, 0, 0, width, rows, alpha);
     W3D_UnLockHardware(context);
     return W3D_SUCCESS;
 }

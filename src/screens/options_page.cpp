@@ -48,8 +48,9 @@ void draw_options_main(W3D_Context* context, float alpha) {
 }
 
 void draw_text_options(W3D_Context* context, int x, int y, float alpha, int line) {
-    set_quad(line_quad, otext_tex, static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + 256),
-             static_cast<float>(y + 20), 0, static_cast<float>(20 * line), 256, static_cast<float>(20 * line + 20),
+    constexpr int W = TRACK_LINE_WIDTH, H = TRACK_LINE_HEIGHT;
+    set_quad(line_quad, otext_tex, static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + W),
+             static_cast<float>(y + H), 0, static_cast<float>(H * line), W, static_cast<float>(H * line + H),
              fade(alpha));
     W3D_LockHardware(context);
     draw_quad(context, line_quad);

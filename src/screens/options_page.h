@@ -9,6 +9,8 @@ namespace mag {
 
 constexpr int TRACK_X = 380;     // left edge of the track lines
 constexpr int TRACK_LINES = 10;
+constexpr int TRACK_LINE_WIDTH = 256;
+constexpr int TRACK_LINE_HEIGHT = 20;  // on screen and in the picture of the lines
 
 // Track lines are drawn 256 pixels wide and 20 high, 20 apart from 210. The
 // mouse finds a line on a band of 12 to 15 rows inside it, a little apart

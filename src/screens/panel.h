@@ -8,8 +8,10 @@
 
 namespace mag {
 
-constexpr int PANEL_X = 264;  // top-left corner of the panel, 107x56 pixels
+constexpr int PANEL_X = 264;  // top-left corner of the panel
 constexpr int PANEL_Y = 423;
+constexpr int PANEL_WIDTH = 107;
+constexpr int PANEL_HEIGHT = 56;
 
 // Where the mouse finds each button inside the panel: the two line buttons
 // share a column in the middle, the page and end buttons flank it.

@@ -8,6 +8,8 @@
 namespace mag {
 
 constexpr int LIST_X = 280;  // left edge of every caption row at rest
+constexpr int LIST_ROW_WIDTH = 256;
+constexpr int LIST_ROW_HEIGHT = 20;  // on screen and in the caption pictures
 constexpr int SCENE_ROWS = 11;
 constexpr int CODING_ROWS = 10;
 

@@ -6,6 +6,7 @@
 #include "display/present.h"
 #include "display/quad.h"
 #include "reader/clear.h"
+#include "sections/list_rows.h"
 #include "startup/startup.h"
 
 namespace mag {
@@ -31,9 +32,10 @@ void draw_section_picture(W3D_Context* context, Quad (&quads)[4], W3D_Texture* c
 
 void draw_caption(W3D_Context* context, Quad& quad, W3D_Texture* texture, int x, int y, float level, int row,
                   int squeeze) {
-    set_quad(quad, texture, static_cast<float>(x + squeeze), static_cast<float>(y),
-             static_cast<float>(x + 256 - squeeze), static_cast<float>(y + 20), 0, static_cast<float>(20 * row), 256,
-             static_cast<float>(20 * row + 20), fade(level));
+    constexpr int W = LIST_ROW_WIDTH, H = LIST_ROW_HEIGHT;
+    set_quad(quad, texture, static_cast<float>(x + squeeze), static_cast<float>(y), static_cast<float>(x + W - squeeze),
+             static_cast<float>(y + H), 0, static_cast<float>(H * row), W, static_cast<float>(H * row + H),
+             fade(level));
     W3D_LockHardware(context);
     draw_quad(context, quad);
     W3D_UnLockHardware(context);
