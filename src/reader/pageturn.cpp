@@ -27,8 +27,6 @@ namespace {
 
 constexpr double BAR_TOP = TRACK_TOP;  // added to the bar position in double precision
 constexpr LONG PAGE_ROWS = TRACK_ROWS;  // a page is the height of the bar track
-constexpr int NAME_X = 182;
-constexpr int NAME_Y = 7;
 constexpr int PAGE_TURN_SOUND = 1;
 
 // The first pair whose top lies in the window, or -1; the fades draw it and

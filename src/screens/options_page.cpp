@@ -19,8 +19,9 @@ Quad line_quad;
 Quad picture_quads[2];
 
 void draw_picture_band(W3D_Context* context, float alpha, int picture, float y0, float y1, float v0, float v1) {
-    set_quad(picture_quads[0], opt_tex_sprite_1[picture], 196, y0, 452, y1, 0, v0, 256, v1, fade(alpha));
-    set_quad(picture_quads[1], opt_tex_sprite_2[picture], 452, y0, 621, y1, 0, v0, 169, v1, fade(alpha));
+    constexpr float x = TRACK_PICTURE_X;
+    set_quad(picture_quads[0], opt_tex_sprite_1[picture], x, y0, x + 256, y1, 0, v0, 256, v1, fade(alpha));
+    set_quad(picture_quads[1], opt_tex_sprite_2[picture], x + 256, y0, x + 425, y1, 0, v0, 169, v1, fade(alpha));
     W3D_LockHardware(context);
     draw_quad(context, picture_quads[0]);
     draw_quad(context, picture_quads[1]);
@@ -39,8 +40,9 @@ void page_frame(float level) {
 }  // namespace
 
 void draw_options_main(W3D_Context* context, float alpha) {
-    set_quad(background_quads[0], opt_tex1, 181, 204, 437, 454, 0, 30, 256, 280, fade(alpha));
-    set_quad(background_quads[1], opt_tex2, 437, 204, 693, 454, 0, 30, 256, 280, fade(alpha));
+    constexpr float x = OPTIONS_X, y = OPTIONS_Y;
+    set_quad(background_quads[0], opt_tex1, x, y, x + 256, y + 250, 0, 30, 256, 280, fade(alpha));
+    set_quad(background_quads[1], opt_tex2, x + 256, y, x + 512, y + 250, 0, 30, 256, 280, fade(alpha));
     W3D_LockHardware(context);
     draw_quad(context, background_quads[0]);
     draw_quad(context, background_quads[1]);
@@ -58,7 +60,7 @@ void draw_text_options(W3D_Context* context, int x, int y, float alpha, int line
 }
 
 void draw_options_sprite(W3D_Context* context, float alpha, int picture, int, int) {
-    draw_picture_band(context, alpha, picture, 44, 204, 0, 160);
+    draw_picture_band(context, alpha, picture, TRACK_PICTURE_Y, TRACK_PICTURE_Y + 160, 0, 160);
 }
 
 void draw_options_sprite_splite(W3D_Context* context, float alpha, int picture, int, int t) {

@@ -7,6 +7,10 @@
 
 namespace mag {
 
+constexpr int OPTIONS_X = 181;        // top-left corner of the page's background
+constexpr int OPTIONS_Y = 204;
+constexpr int TRACK_PICTURE_X = 196;  // top-left corner of the track picture at rest
+constexpr int TRACK_PICTURE_Y = 44;
 constexpr int TRACK_X = 380;     // left edge of the track lines
 constexpr int TRACK_LINES = 10;
 constexpr int TRACK_LINE_WIDTH = 256;

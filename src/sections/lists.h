@@ -7,7 +7,12 @@
 
 namespace mag {
 
-// The section picture (512x384 at 181, 28; its right 53 columns fall off the
+constexpr int SECTION_X = 181;  // top-left corner of the section pictures
+constexpr int SECTION_Y = 28;
+constexpr int NAME_X = 182;     // where the reading view shows the article's name strip
+constexpr int NAME_Y = 7;
+
+// The section picture (512x384 at SECTION_X, SECTION_Y; its right 53 columns fall off the
 // screen), faded by brightness.
 void draw_pict_scene(W3D_Context* context, float brightness);
 void draw_pict_coding(W3D_Context* context, float brightness);
