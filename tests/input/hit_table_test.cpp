@@ -38,11 +38,13 @@ std::vector<Target> targets() {
     }
     all.push_back({"coding row 8, narrow click band", {kCodingClickX, kCodingClickRow8},
                    quad(LIST_X, kListRows[8].top, LIST_ROW_WIDTH, LIST_ROW_HEIGHT)});
-    const int list_top = kListRows[0].top;
-    all.push_back({"scene hover area", kSceneHover,
-                   quad(LIST_X, list_top, LIST_ROW_WIDTH, kListRows[SCENE_ROWS - 1].top + LIST_ROW_HEIGHT - list_top)});
-    all.push_back({"coding hover area", kCodingHover,
-                   quad(LIST_X, list_top, LIST_ROW_WIDTH, kListRows[CODING_ROWS - 1].top + LIST_ROW_HEIGHT - list_top)});
+    // A list is drawn from its first row's top to its last row's bottom.
+    auto whole_list = [](int rows) {
+        const int top = kListRows[0].top;
+        return quad(LIST_X, top, LIST_ROW_WIDTH, kListRows[rows - 1].top + LIST_ROW_HEIGHT - top);
+    };
+    all.push_back({"scene hover area", kSceneHover, whole_list(SCENE_ROWS)});
+    all.push_back({"coding hover area", kCodingHover, whole_list(CODING_ROWS)});
     for (int k = 0; k < TRACK_LINES; ++k)
         all.push_back({"track line " + std::to_string(k), {kTrackX, kTrackRows[k].hit},
                        quad(TRACK_X, kTrackRows[k].top, TRACK_LINE_WIDTH, TRACK_LINE_HEIGHT)});
