@@ -10,6 +10,9 @@ namespace mag {
 constexpr int LIST_X = 280;  // left edge of every caption row at rest
 constexpr int LIST_ROW_WIDTH = 256;
 constexpr int LIST_ROW_HEIGHT = 20;  // on screen and in the caption pictures
+// One row per article. The caption pictures hold the rows and after them
+// the highlight bar: row SCENE_ROWS of the scene picture, row CODING_ROWS of
+// the coding one.
 constexpr int SCENE_ROWS = 11;
 constexpr int CODING_ROWS = 10;
 
