@@ -14,11 +14,7 @@ namespace mag {
 
 namespace {
 
-constexpr int LINES_PER_PAIR = 16;
-constexpr int ROWS_PER_LINE = 16;
 constexpr int ROW_BYTES = 512;         // 256 texels of 2 bytes
-constexpr int LEFT_WIDTH = 256;        // pixels of a line in the left image
-constexpr int RIGHT_WIDTH = 184;       // shown columns of the right image
 constexpr int FULL_RIGHT_BYTES = 384;  // the part of a full picture's row in the right image
 constexpr int FIRST_GLYPH_ROW = 4;     // only cell rows 4..13 are copied
 constexpr int LAST_GLYPH_ROW = 13;

@@ -25,11 +25,12 @@ inline constexpr std::uint8_t kRightPicture = mag::RIGHT_TAG;
 inline constexpr std::uint8_t kColourOn = mag::COLOUR_ON;
 inline constexpr std::uint8_t kColourOff = mag::COLOUR_OFF;
 
-inline constexpr int kLineWidth = 440;        // a text line: 256 left + 184 right pixels
-inline constexpr int kSeam = 256;             // where the left texture ends
-inline constexpr int kRightHalfWidth = 184;   // shown columns of the right texture
-inline constexpr int kLinesPerPair = 16;
-inline constexpr int kPairHeight = 256;       // pixels: 16 lines of 16 rows
+// The pair's geometry is the layout's own (text/layout.h).
+inline constexpr int kSeam = mag::LEFT_WIDTH;              // where the left texture ends
+inline constexpr int kRightHalfWidth = mag::RIGHT_WIDTH;   // shown columns of the right texture
+inline constexpr int kLineWidth = kSeam + kRightHalfWidth;  // a text line: 256 left + 184 right pixels
+inline constexpr int kLinesPerPair = mag::LINES_PER_PAIR;
+inline constexpr int kPairHeight = mag::LINES_PER_PAIR * mag::ROWS_PER_LINE;  // pixels: 16 lines of 16 rows
 inline constexpr int kMaxPairs = mag::MAX_TEXT_PAIRS;  // the reader's texture arrays
 inline constexpr int kFullPictureWidth = 448; // texels per row of a full picture
 inline constexpr int kSidePictureWidth = 256; // texels per row of a left or right picture
