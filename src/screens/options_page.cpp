@@ -19,9 +19,10 @@ Quad line_quad;
 Quad picture_quads[2];
 
 void draw_picture_band(W3D_Context* context, float alpha, int picture, float y0, float y1, float v0, float v1) {
-    constexpr float x = TRACK_PICTURE_X;
-    set_quad(picture_quads[0], opt_tex_sprite_1[picture], x, y0, x + 256, y1, 0, v0, 256, v1, fade(alpha));
-    set_quad(picture_quads[1], opt_tex_sprite_2[picture], x + 256, y0, x + 425, y1, 0, v0, 169, v1, fade(alpha));
+    constexpr float left = TRACK_PICTURE_X;
+    set_quad(picture_quads[0], opt_tex_sprite_1[picture], left, y0, left + 256, y1, 0, v0, 256, v1, fade(alpha));
+    set_quad(picture_quads[1], opt_tex_sprite_2[picture], left + 256, y0, left + 425, y1, 0, v0, 169, v1,
+             fade(alpha));
     W3D_LockHardware(context);
     draw_quad(context, picture_quads[0]);
     draw_quad(context, picture_quads[1]);
@@ -40,9 +41,9 @@ void page_frame(float level) {
 }  // namespace
 
 void draw_options_main(W3D_Context* context, float alpha) {
-    constexpr float x = OPTIONS_X, y = OPTIONS_Y;
-    set_quad(background_quads[0], opt_tex1, x, y, x + 256, y + 250, 0, 30, 256, 280, fade(alpha));
-    set_quad(background_quads[1], opt_tex2, x + 256, y, x + 512, y + 250, 0, 30, 256, 280, fade(alpha));
+    constexpr float left = OPTIONS_X, top = OPTIONS_Y;
+    set_quad(background_quads[0], opt_tex1, left, top, left + 256, top + 250, 0, 30, 256, 280, fade(alpha));
+    set_quad(background_quads[1], opt_tex2, left + 256, top, left + 512, top + 250, 0, 30, 256, 280, fade(alpha));
     W3D_LockHardware(context);
     draw_quad(context, background_quads[0]);
     draw_quad(context, background_quads[1]);

@@ -21,11 +21,11 @@ Quad coding_caption_quad;
 Quad name_quads[2];
 
 void draw_section_picture(W3D_Context* context, Quad (&quads)[4], W3D_Texture* const tiles[4], float level) {
-    constexpr float x = SECTION_X, y = SECTION_Y;
-    set_quad(quads[0], tiles[0], x, y, x + 256, y + 256, 0, 0, 256, 256, fade(level));
-    set_quad(quads[1], tiles[1], x + 256, y, x + 512, y + 256, 0, 0, 256, 256, fade(level));
-    set_quad(quads[2], tiles[2], x, y + 256, x + 256, y + 384, 0, 0, 256, 128, fade(level));
-    set_quad(quads[3], tiles[3], x + 256, y + 256, x + 512, y + 384, 0, 0, 256, 128, fade(level));
+    constexpr float left = SECTION_X, top = SECTION_Y;
+    set_quad(quads[0], tiles[0], left, top, left + 256, top + 256, 0, 0, 256, 256, fade(level));
+    set_quad(quads[1], tiles[1], left + 256, top, left + 512, top + 256, 0, 0, 256, 256, fade(level));
+    set_quad(quads[2], tiles[2], left, top + 256, left + 256, top + 384, 0, 0, 256, 128, fade(level));
+    set_quad(quads[3], tiles[3], left + 256, top + 256, left + 512, top + 384, 0, 0, 256, 128, fade(level));
     W3D_LockHardware(context);
     for (Quad& quad : quads) draw_quad(context, quad);
     W3D_UnLockHardware(context);

@@ -26,7 +26,7 @@ struct Target {
     Drawn drawn;
 };
 
-Drawn quad(int x, int y, int width, int height) { return {x, y, x + width - 1, y + height - 1}; }
+Drawn quad(int left, int top, int width, int height) { return {left, top, left + width - 1, top + height - 1}; }
 
 std::vector<Target> targets() {
     std::vector<Target> all;
