@@ -14,8 +14,10 @@
 #include "reader/clear.h"
 #include "reader/pageturn.h"
 #include "reader/steps.h"
+#include "reader/views.h"
 #include "screens/menu.h"
 #include "screens/options_page.h"
+#include "sections/list_rows.h"
 #include "sections/lists.h"
 #include "sections/wipes.h"
 #include "startup/settings.h"
@@ -42,16 +44,16 @@ void present() { SwitchDisplay(context, screen); }
 
 void menu_effect(int item) {
     menu_3d_effect(context, alp_val, item, 0);
-    draw_menu_item(context, 10, 345, alp_val, item);
+    draw_menu_item(context, MENU_X, MENU_Y, alp_val, item);
     SwitchDisplayText(context, screen);
-    draw_menu_item(context, 10, 345, alp_val, item);
+    draw_menu_item(context, MENU_X, MENU_Y, alp_val, item);
 }
 
 void show_clip(int clip) {
     random_func();
     effect_clip(context, clip, rand_a);
     SwitchDisplayText(context, screen);
-    draw_clip(context, 16, 34, alp_val, clip);
+    draw_clip(context, CLIP_X, CLIP_Y, alp_val, clip);
     SwitchDisplayText(context, screen);
     current_clip = clip;
 }
@@ -270,9 +272,9 @@ int menu_exit() {
     if (flag_article_inside == 1) draw_current_text();
     menu_3d_effect(context, alp_val, 4, 0);
     W3D_SetScissor(context, &for_exit_button);
-    draw_menu_item(context, 10, 345, alp_val, 4);
+    draw_menu_item(context, MENU_X, MENU_Y, alp_val, 4);
     SwitchDisplayText(context, screen);
-    draw_menu_item(context, 10, 345, alp_val, 4);
+    draw_menu_item(context, MENU_X, MENU_Y, alp_val, 4);
     W3D_SetScissor(context, &s);
     Delay(20);
     stop_any_module();
@@ -322,17 +324,17 @@ int back_from_article(int from_escape) {
 
 int list_previous() {
     if (scene_list_on_screen()) {
-        articles_count_scene = articles_count_scene - 1 < 0 ? 10 : articles_count_scene - 1;
+        articles_count_scene = articles_count_scene - 1 < 0 ? SCENE_ROWS - 1 : articles_count_scene - 1;
         Delay(2);
         disable_idcmp_cashing();
         scroll = 0;
     } else if (coding_list_on_screen()) {
-        articles_count_coding = articles_count_coding - 1 < 0 ? 9 : articles_count_coding - 1;
+        articles_count_coding = articles_count_coding - 1 < 0 ? CODING_ROWS - 1 : articles_count_coding - 1;
         Delay(2);
         disable_idcmp_cashing();
         scroll = 0;
     } else if (options_page_on_screen()) {
-        articles_count_options = articles_count_options - 1 < 0 ? 9 : articles_count_options - 1;
+        articles_count_options = articles_count_options - 1 < 0 ? TRACK_LINES - 1 : articles_count_options - 1;
         W3D_SetScissor(context, &options_s);
         choose_track(articles_count_options);
     } else {
@@ -343,17 +345,17 @@ int list_previous() {
 
 int list_next() {
     if (scene_list_on_screen()) {
-        articles_count_scene = articles_count_scene + 1 > 10 ? 0 : articles_count_scene + 1;
+        articles_count_scene = articles_count_scene + 1 > SCENE_ROWS - 1 ? 0 : articles_count_scene + 1;
         Delay(2);
         disable_idcmp_cashing();
         scroll = 0;
     } else if (coding_list_on_screen()) {
-        articles_count_coding = articles_count_coding + 1 > 9 ? 0 : articles_count_coding + 1;
+        articles_count_coding = articles_count_coding + 1 > CODING_ROWS - 1 ? 0 : articles_count_coding + 1;
         Delay(2);
         disable_idcmp_cashing();
         scroll = 0;
     } else if (options_page_on_screen()) {
-        articles_count_options = articles_count_options + 1 > 9 ? 0 : articles_count_options + 1;
+        articles_count_options = articles_count_options + 1 > TRACK_LINES - 1 ? 0 : articles_count_options + 1;
         W3D_SetScissor(context, &options_s);
         choose_track(articles_count_options);
     } else {

@@ -26,21 +26,6 @@ int back_from_article(int from_escape);
 int list_previous();
 int list_next();
 
-// The view parameters of an article, set when it is opened.
-struct ArticleView {
-    const char* path;
-    float arrow_keys_y;
-    float page_keys_y;
-    float scroll_value;
-};
-extern const ArticleView kSceneArticles[11];   // scene articles 0..10
-extern const ArticleView kCodingArticles[10];  // coding articles 0..9
-extern const ArticleView kIntroAtStart;        // the introduction as start-up shows it
-extern const ArticleView kIntroFromMenu;       // the introduction from the main menu
-
-// Puts the text at its top and the bar at rest with the article's parameters.
-void set_article_view(const ArticleView& view);
-
 // Lists and the options page as the input decoding sees them.
 bool scene_list_on_screen();
 bool coding_list_on_screen();

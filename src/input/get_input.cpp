@@ -104,42 +104,42 @@ int raw_key(UWORD code, UWORD qualifier) {
 
 void mouse_move(WORD mouse_x, WORD mouse_y) {
     if (scroll_by_mouse) move_by_mouse(mouse_y);
-    if (scene_list_on_screen() && hit::kSceneHover.holds(mouse_x, mouse_y)) {
-        int row = hit::row_of(hit::kListRows, mouse_y, 11);
+    if (scene_list_on_screen() && kSceneHover.holds(mouse_x, mouse_y)) {
+        int row = hit::row_of(kListRows, mouse_y, SCENE_ROWS);
         if (row >= 0) articles_count_scene = row;
     }
-    if (coding_list_on_screen() && hit::kCodingHover.holds(mouse_x, mouse_y)) {
-        int row = hit::row_of(hit::kListRows, mouse_y, 10);
+    if (coding_list_on_screen() && kCodingHover.holds(mouse_x, mouse_y)) {
+        int row = hit::row_of(kListRows, mouse_y, CODING_ROWS);
         if (row >= 0) articles_count_coding = row;
     }
 }
 
 int coding_click_row(int mouse_y) {
-    int row = hit::row_of(hit::kListRows, mouse_y, 10);
-    if (row == 8 && !hit::kCodingClickRow8.holds(mouse_y)) return -1;
+    int row = hit::row_of(kListRows, mouse_y, CODING_ROWS);
+    if (row == 8 && !kCodingClickRow8.holds(mouse_y)) return -1;
     return row;
 }
 
 int left_press(WORD mouse_x, WORD mouse_y) {
-    if (scene_list_on_screen() && hit::kSceneClickX.holds(mouse_x)) {
-        int row = hit::row_of(hit::kListRows, mouse_y, 11);
+    if (scene_list_on_screen() && kSceneClickX.holds(mouse_x)) {
+        int row = hit::row_of(kListRows, mouse_y, SCENE_ROWS);
         if (row >= 0) return open_scene_article(row);
     }
-    if (coding_list_on_screen() && hit::kCodingClickX.holds(mouse_x)) {
+    if (coding_list_on_screen() && kCodingClickX.holds(mouse_x)) {
         int row = coding_click_row(mouse_y);
         if (row >= 0) return open_coding_article(row);
     }
     if (options_page_on_screen()) {
         W3D_SetScissor(context, &options_s);
-        int row = hit::kTrackX.holds(mouse_x) ? hit::row_of(hit::kTrackRows, mouse_y) : -1;
+        int row = kTrackX.holds(mouse_x) ? hit::row_of(kTrackRows, mouse_y) : -1;
         if (row >= 0) {
             choose_track(row);
             return OK;
         }
         W3D_SetScissor(context, &s);
     }
-    if (hit::kMenuX.holds(mouse_x)) {
-        switch (hit::row_of(hit::kMenuRows, mouse_y)) {
+    if (kMenuX.holds(mouse_x)) {
+        switch (hit::row_of(kMenuRows, mouse_y)) {
             case 0: return menu_intro();
             case 1: return menu_scene();
             case 2: return menu_coding();
@@ -149,21 +149,21 @@ int left_press(WORD mouse_x, WORD mouse_y) {
         }
     }
     if (options_page_on_screen()) return OK;
-    if (hit::kScrollBarArea.holds(mouse_x, mouse_y) && (flag_article_inside || flag_intro_inside)) {
-        const float top = y_of_bar + 50;
+    if (kScrollBarArea.holds(mouse_x, mouse_y) && (flag_article_inside || flag_intro_inside)) {
+        const float top = y_of_bar + TRACK_TOP;
         if (mouse_y >= top && mouse_y <= top + static_cast<float>(size_of_bar)) {
-            diff_y = static_cast<LONG>(mouse_y - y_of_bar - 50);
+            diff_y = static_cast<LONG>(mouse_y - y_of_bar - TRACK_TOP);
             scroll_by_mouse = 1;
         }
         return OK;
     }
     if (!no_list_and_no_options()) return OK;
-    if (hit::kLineButtonsX.holds(mouse_x)) {
-        if (hit::kLineUp.holds(mouse_x, mouse_y)) {
+    if (kLineButtonsX.holds(mouse_x)) {
+        if (kLineUp.holds(mouse_x, mouse_y)) {
             scroll = 1;
             up_was_pressed = 1;
             panel_press(1);
-        } else if (hit::kLineDown.holds(mouse_x, mouse_y)) {
+        } else if (kLineDown.holds(mouse_x, mouse_y)) {
             scroll = -1;
             down_was_pressed = 1;
             panel_press(2);
@@ -174,10 +174,10 @@ int left_press(WORD mouse_x, WORD mouse_y) {
         const hit::Rect& area;
         UWORD& held;
         int button;
-    } buttons[] = {{hit::kPageUp, left_was_pressed, 3},
-                   {hit::kPageDown, right_was_pressed, 4},
-                   {hit::kHome, home_was_pressed, 5},
-                   {hit::kEnd, end_was_pressed, 6}};
+    } buttons[] = {{kPageUp, left_was_pressed, 3},
+                   {kPageDown, right_was_pressed, 4},
+                   {kHome, home_was_pressed, 5},
+                   {kEnd, end_was_pressed, 6}};
     for (PageButton& b : buttons) {
         if (!b.area.holds(mouse_x, mouse_y)) continue;
         b.held = 1;
@@ -191,12 +191,12 @@ void left_release(WORD mouse_y) {
     if (options_page_on_screen()) return;
     if (scroll_by_mouse) {
         scroll_by_mouse = 0;
-        if (y_of_bar == static_cast<float>(420 - size_of_bar + diff_y))
-            y_of_bar = static_cast<float>(370 - size_of_bar);
-        else if (y == 50)
+        if (y_of_bar == static_cast<float>(TRACK_TOP + TRACK_ROWS - size_of_bar + diff_y))
+            y_of_bar = static_cast<float>(TRACK_ROWS - size_of_bar);
+        else if (y == TOP_Y)
             y_of_bar = 0;
         else
-            y_of_bar = static_cast<float>(mouse_y - diff_y - 50);
+            y_of_bar = static_cast<float>(mouse_y - diff_y - TRACK_TOP);
         bar_offset = y_of_bar;
     }
     if (!no_list_and_no_options()) return;
@@ -254,7 +254,7 @@ void panel_press(int k) {
     draw_current_text();
     W3D_SetScissor(context, &DownPanel);
     for (int n = 0; n < 2; ++n) {
-        draw_pressed_button(context, alp_val, 264, 423, k);
+        draw_pressed_button(context, alp_val, PANEL_X, PANEL_Y, k);
         SwitchDisplayDownPanel(context, screen);
     }
     W3D_SetScissor(context, &s);

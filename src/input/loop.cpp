@@ -7,6 +7,7 @@
 #include "platform/dos/dos.h"
 #include "reader/steps.h"
 #include "screens/options_page.h"
+#include "sections/list_rows.h"
 #include "sections/lists.h"
 
 namespace mag {
@@ -23,7 +24,7 @@ bool only(UWORD flag) {
 // A list and the pieces its frames are drawn with.
 struct List {
     LONG& selected;
-    int rows;
+    int rows;  // also the row of the highlight bar in the caption picture
     void (*picture)(W3D_Context*, float);
     void (*caption)(W3D_Context*, int, int, float, int);
     void (*highlight)(W3D_Context*, int, int, float, int, int);
@@ -33,31 +34,31 @@ void list_frame(const List& list, int squeeze) {
     const int selected = list.selected;
     list.picture(context, 1.0f);
     for (int i = 0; i < list.rows; ++i)
-        if (i != selected) list.caption(context, 280, 170 + 20 * i, 0.99f, i);
-    list.caption(context, 280, 170 + 20 * selected, 0.99f, selected);
-    list.highlight(context, 280, 170 + 20 * selected, 0.5f, list.rows, squeeze);
+        if (i != selected) list.caption(context, LIST_X, kListRows[i].top, 0.99f, i);
+    list.caption(context, LIST_X, kListRows[selected].top, 0.99f, selected);
+    list.highlight(context, LIST_X, kListRows[selected].top, 0.5f, list.rows, squeeze);
     SwitchDisplayText(context, screen);
 }
 
 void scene_list_frame(int squeeze) {
-    list_frame({articles_count_scene, 11, draw_pict_scene, draw_text_scene, draw_texts_scene}, squeeze);
+    list_frame({articles_count_scene, SCENE_ROWS, draw_pict_scene, draw_text_scene, draw_texts_scene}, squeeze);
 }
 
 void coding_list_frame(int squeeze) {
-    list_frame({articles_count_coding, 10, draw_pict_coding, draw_text_coding, draw_texts_coding}, squeeze);
+    list_frame({articles_count_coding, CODING_ROWS, draw_pict_coding, draw_text_coding, draw_texts_coding}, squeeze);
 }
 
 void options_frame(int squeeze) {
     const int selected = articles_count_options;
     draw_options_main(context, 0.99f);
-    for (int i = 0; i < 10; ++i)
-        if (i != selected) draw_text_options(context, 380, 210 + 20 * i, 0.99f, i);
-    draw_text_options(context, 380, 210 + 20 * selected, 0.99f, selected);
-    draw_texts_coding(context, 380, 210 + 20 * selected, 0.5f, 10, squeeze);
+    for (int i = 0; i < TRACK_LINES; ++i)
+        if (i != selected) draw_text_options(context, TRACK_X, kTrackRows[i].top, 0.99f, i);
+    draw_text_options(context, TRACK_X, kTrackRows[selected].top, 0.99f, selected);
+    draw_texts_coding(context, TRACK_X, kTrackRows[selected].top, 0.5f, CODING_ROWS, squeeze);
     SwitchDisplayText(context, screen);
     // The highlight once more into the buffer drawn next.
-    draw_text_options(context, 380, 210 + 20 * selected, 0.99f, selected);
-    draw_texts_coding(context, 380, 210 + 20 * selected, 0.5f, 10, squeeze);
+    draw_text_options(context, TRACK_X, kTrackRows[selected].top, 0.99f, selected);
+    draw_texts_coding(context, TRACK_X, kTrackRows[selected].top, 0.5f, CODING_ROWS, squeeze);
 }
 
 int pulse_phase(int frame) { return frame < PULSE_STEPS ? frame : 2 * PULSE_STEPS - 1 - frame; }

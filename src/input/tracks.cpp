@@ -14,7 +14,7 @@ namespace mag {
 
 namespace {
 
-const char* const kTracks[10] = {
+const char* const kTracks[TRACK_LINES] = {
     "PROGDIR:data/music/01-ephemere_by_Brenlo.mod",
     "PROGDIR:data/music/02-bones_and_skulls_by_Brenlo.mod",
     "PROGDIR:data/music/03-ambivalencia_by_Tamsk.mod",

@@ -8,6 +8,7 @@
 #include "platform/dos/dos.h"
 #include "reader/faded_quad.h"
 #include "reader/scroll.h"
+#include "reader/view_geometry.h"
 #include "text/layout.h"
 
 namespace mag {
@@ -18,9 +19,7 @@ W3D_Texture* bar_tex = nullptr;
 namespace {
 
 constexpr LONG BAR_PICTURE_BYTES = 512;
-constexpr LONG TRACK_ROWS = 370;
 constexpr LONG PICTURE_ROWS = 16;
-constexpr float BAR_WIDTH = 11.0f;
 
 }  // namespace
 
@@ -52,20 +51,23 @@ int made_a_bar() {
     return 1;
 }
 
-LONG bar_height() {
-    const LONG pages = std::max<LONG>((cnt_save * 256 - 306 + TRACK_ROWS) / TRACK_ROWS, 1);
+LONG bar_height_for(LONG pairs) {
+    const LONG pages = std::max<LONG>((pairs * 256 - 306 + TRACK_ROWS) / TRACK_ROWS, 1);
     const LONG height = (TRACK_ROWS / pages) / PICTURE_ROWS * PICTURE_ROWS;
     return std::max(height, PICTURE_ROWS);
 }
 
+LONG bar_height() { return bar_height_for(cnt_save); }
+
 ULONG draw_a_bar(W3D_Context* context, int x, double top, float alpha) {
     size_of_bar = bar_height();
     const float left = static_cast<float>(x);
+    const auto width = static_cast<float>(BAR_WIDTH);
     const auto upper = static_cast<float>(top);
     const auto rows = static_cast<float>(size_of_bar);
     W3D_LockHardware(context);
     // Texel rows beyond 16 wrap, so the picture repeats down the bar.
-    draw_faded_quad(context, bar_tex, left, upper, left + BAR_WIDTH, upper + rows, 0, 0, BAR_WIDTH, rows, alpha);
+    draw_faded_quad(context, bar_tex, left, upper, left + width, upper + rows, 0, 0, width, rows, alpha);
     W3D_UnLockHardware(context);
     return W3D_SUCCESS;
 }

@@ -20,6 +20,9 @@ int made_a_bar();
 // The bar's height for the current cnt_save: 370 rows shared out by the
 // article's length in pages, rounded down to whole pictures, 16 at least.
 LONG bar_height();
+// The same rule for an article of `pairs` pairs: a pure function, which the
+// issue builder's length check calls too.
+LONG bar_height_for(LONG pairs);
 
 // Sets size_of_bar from cnt_save and draws the bar at column x with its top
 // at screen row `top`, faded by alpha. Does not present.

@@ -2,10 +2,10 @@
 
 #include "display/display.h"
 #include "display/present.h"
-#include "input/actions.h"
 #include "input/sections.h"
 #include "reader/pageturn.h"
 #include "reader/scroll.h"
+#include "reader/views.h"
 #include "text/layout.h"
 
 namespace mag {
@@ -13,7 +13,7 @@ namespace mag {
 int show_introduction_text() {
     W3D_SetState(context, W3D_SCISSOR, W3D_ENABLE);
     W3D_SetScissor(context, &s);
-    if (render_text("PROGDIR:data/articles/intro.txt") == 0) return 0;
+    if (render_text(kIntroAtStart.path) == 0) return 0;
     set_article_view(kIntroAtStart);
     flag_intro_inside = 1;
     flag_we_are_in_intro = 1;

@@ -10,6 +10,7 @@
 #include "reader/clear.h"
 #include "reader/scroll.h"
 #include "reader/steps.h"
+#include "reader/view_geometry.h"
 #include "screens/navigation.h"
 #include "sections/lists.h"
 #include "startup/settings.h"
@@ -24,13 +25,8 @@ float step = 0.0f;
 
 namespace {
 
-constexpr LONG TOP_Y = 50;
-constexpr int TEXT_X = 192;
-constexpr int BAR_X = 632;
-constexpr double TRACK_TOP = 50.0;
-constexpr LONG PAGE_ROWS = 370;  // a page is the height of the bar track
-constexpr int NAME_X = 182;
-constexpr int NAME_Y = 7;
+constexpr double BAR_TOP = TRACK_TOP;  // added to the bar position in double precision
+constexpr LONG PAGE_ROWS = TRACK_ROWS;  // a page is the height of the bar track
 constexpr int PAGE_TURN_SOUND = 1;
 
 // The first pair whose top lies in the window, or -1; the fades draw it and
@@ -70,7 +66,7 @@ int fadeup() {
         for (alpha = 0.0f; alpha < alp_val; alpha += step) {
             clear_for_text(context, alp_val);
             draw_visible_pairs(first, alpha);
-            draw_a_bar(context, BAR_X, bar_offset + TRACK_TOP, alpha);
+            draw_a_bar(context, BAR_X, bar_offset + BAR_TOP, alpha);
             if (strip >= 0) {
                 W3D_SetScissor(context, &SwiDisp);
                 draw_article_name(context, NAME_X, NAME_Y, alpha, strip);
@@ -80,7 +76,7 @@ int fadeup() {
         }
         alpha = 1.0f;
         draw_visible_pairs(first, alpha);
-        draw_a_bar(context, BAR_X, bar_offset + TRACK_TOP, alpha);
+        draw_a_bar(context, BAR_X, bar_offset + BAR_TOP, alpha);
     }
     SwitchDisplayText(context, screen);
     return 1;
@@ -96,7 +92,7 @@ int fadedown() {
         for (alpha = 0.99f; alpha > 0.02f; alpha -= step) {
             clear_for_text(context, alp_val);
             draw_visible_pairs(first, alpha);
-            draw_a_bar(context, BAR_X, y_of_bar + TRACK_TOP, alpha);
+            draw_a_bar(context, BAR_X, y_of_bar + BAR_TOP, alpha);
             if (leaving && strip >= 0) {
                 W3D_SetScissor(context, &SwiDisp);
                 draw_navigation_top_line(context, 0.99f);

@@ -8,6 +8,7 @@
 #include "reader/bar.h"
 #include "reader/clear.h"
 #include "reader/scroll.h"
+#include "reader/view_geometry.h"
 #include "startup/startup.h"
 #include "text/draw.h"
 #include "text/layout.h"
@@ -16,11 +17,7 @@ namespace mag {
 
 namespace {
 
-constexpr LONG TOP_Y = 50;          // y with the first line at the top of the text area
-constexpr int TEXT_X = 192;         // left edge of the text column
-constexpr int BAR_X = 632;
-constexpr float TRACK_TOP = 50.0f;  // screen row of bar track position 0
-constexpr LONG TRACK_ROWS = 370;
+constexpr float BAR_TOP = TRACK_TOP;  // added to y_of_bar in single precision
 constexpr int FRAMES_PER_STEP = 8;
 
 void draw_every_pair(float alpha) {
@@ -45,7 +42,7 @@ int step_up(LONG rows, float bar_rows) {
         }
         draw_step_frame();
         if (y_of_bar < 0.0f) y_of_bar = 0.0f;
-        draw_a_bar(context, BAR_X, y_of_bar + TRACK_TOP, alp_val);
+        draw_a_bar(context, BAR_X, y_of_bar + BAR_TOP, alp_val);
         SwitchDisplayText(context, screen);
     }
     return 1;
@@ -62,7 +59,7 @@ int step_down(LONG rows, float bar_rows) {
         const auto lowest = static_cast<float>(TRACK_ROWS - size_of_bar);
         if (y_of_bar > lowest) y_of_bar = lowest;
         draw_step_frame();
-        draw_a_bar(context, BAR_X, y_of_bar + TRACK_TOP, alp_val);
+        draw_a_bar(context, BAR_X, y_of_bar + BAR_TOP, alp_val);
         SwitchDisplayText(context, screen);
     }
     return 1;
@@ -70,12 +67,14 @@ int step_down(LONG rows, float bar_rows) {
 
 }  // namespace
 
-LONG bottom_limit() { return last_tex_count * 16 + 96 - (cnt_save * 256 - 562); }
+LONG bottom_limit_for(LONG pairs, LONG lines_short) { return lines_short * 16 + 96 - (pairs * 256 - 562); }
+
+LONG bottom_limit() { return bottom_limit_for(cnt_save, last_tex_count); }
 
 int draw_current_text() {
     clear_for_text(context, alp_val);
     draw_every_pair(alp_val);
-    draw_a_bar(context, BAR_X, y_of_bar + TRACK_TOP, alp_val);
+    draw_a_bar(context, BAR_X, y_of_bar + BAR_TOP, alp_val);
     return 1;
 }
 

@@ -15,6 +15,10 @@ namespace mag {
 // The lowest y the text scrolls to: y = bottom_limit() shows the end mark's
 // line at screen row 402. Scrolling down stops once y <= bottom_limit().
 LONG bottom_limit();
+// The same for an article of `pairs` pairs whose end mark's pair ends
+// `lines_short` lines early (cnt_save, last_tex_count): a pure function that
+// the issue builder's length check calls too.
+LONG bottom_limit_for(LONG pairs, LONG lines_short);
 
 // Draws the view once at the current state (background, every pair, the
 // bar) without presenting it. Returns 1.

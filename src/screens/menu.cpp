@@ -12,10 +12,18 @@ namespace mag {
 
 namespace {
 
-constexpr int ITEM_WIDTH = 165;   // texel columns of an item in the panel pictures
-constexpr int ITEM_ROWS = 14;     // rows of an item; items are 16 rows apart
+constexpr int ITEM_WIDTH = MENU_ITEM_WIDTH;  // also its texel columns in the panel pictures
+constexpr int ITEM_ROWS = MENU_ITEM_ROWS;
 
-Quad menu_quads[5];
+// draw_menu_item places item k MENU_PITCH rows below the first.
+constexpr bool rows_follow_the_pitch() {
+    for (int k = 0; k < MENU_ITEMS; ++k)
+        if (kMenuRows[k].top != MENU_Y + MENU_PITCH * k) return false;
+    return true;
+}
+static_assert(rows_follow_the_pitch());
+
+Quad menu_quads[MENU_ITEMS];
 Quad roll_quads[2];
 Quad clip_quads[2];
 
@@ -30,7 +38,7 @@ void clip_textures(int clip, W3D_Texture** upper, W3D_Texture** lower) {
 
 // One frame of a slide: the old clip at rest, the new one where it is now.
 void slide_frame(W3D_Context* context, int clip, int x, int y) {
-    draw_clip(context, 16, 34, alp_val, current_clip);
+    draw_clip(context, CLIP_X, CLIP_Y, alp_val, current_clip);
     draw_clip(context, x, y, alp_val, clip);
     SwitchDisplayMenu(context, screen);
 }
@@ -38,11 +46,12 @@ void slide_frame(W3D_Context* context, int clip, int x, int y) {
 }  // namespace
 
 void draw_menu_item(W3D_Context* context, int x, int y, float brightness, int selected) {
-    for (int k = 0; k < 5; ++k) {
-        set_quad(menu_quads[k], k == selected ? menu2tex : menu1tex, static_cast<float>(x),
-                 static_cast<float>(y + 16 * k), static_cast<float>(x + ITEM_WIDTH),
-                 static_cast<float>(y + 16 * k + ITEM_ROWS), 0, static_cast<float>(16 * k), ITEM_WIDTH,
-                 static_cast<float>(16 * k + ITEM_ROWS), tint(brightness));
+    for (int k = 0; k < MENU_ITEMS; ++k) {
+        const int top = y + MENU_PITCH * k;
+        set_quad(menu_quads[k], k == selected ? menu2tex : menu1tex, static_cast<float>(x), static_cast<float>(top),
+                 static_cast<float>(x + ITEM_WIDTH), static_cast<float>(top + ITEM_ROWS), 0,
+                 static_cast<float>(MENU_PITCH * k), ITEM_WIDTH, static_cast<float>(MENU_PITCH * k + ITEM_ROWS),
+                 tint(brightness));
     }
     W3D_LockHardware(context);
     for (Quad& quad : menu_quads) draw_quad(context, quad);
@@ -50,15 +59,17 @@ void draw_menu_item(W3D_Context* context, int x, int y, float brightness, int se
 }
 
 void menu_3d_effect(W3D_Context* context, float brightness, int item, int) {
-    const float top = static_cast<float>(345 + 16 * item);
-    const float bottom = static_cast<float>(359 + 16 * item);
-    const float v0 = static_cast<float>(16 * item);
+    const float top = static_cast<float>(kMenuRows[item].top);
+    const float bottom = top + ITEM_ROWS;
+    const float v0 = static_cast<float>(MENU_PITCH * item);
     const float v1 = v0 + ITEM_ROWS;
     for (int t = 0; t <= 14; t += 2) {
         // The released item shrinks from the top while the pressed one grows
         // into its place: each shows the whole item squeezed to its height.
-        set_quad(roll_quads[0], menu1tex, 10, top + t, 175, bottom, 0, v0, ITEM_WIDTH, v1, tint(brightness));
-        set_quad(roll_quads[1], menu2tex, 10, top, 175, top + t, 0, v0, ITEM_WIDTH, v1, tint(brightness));
+        set_quad(roll_quads[0], menu1tex, MENU_X, top + t, MENU_X + ITEM_WIDTH, bottom, 0, v0, ITEM_WIDTH, v1,
+                 tint(brightness));
+        set_quad(roll_quads[1], menu2tex, MENU_X, top, MENU_X + ITEM_WIDTH, top + t, 0, v0, ITEM_WIDTH, v1,
+                 tint(brightness));
         W3D_LockHardware(context);
         draw_quad(context, roll_quads[0]);
         draw_quad(context, roll_quads[1]);
@@ -100,7 +111,7 @@ void effect_clip(W3D_Context* context, int clip, int kind) {
             for (; p <= 33; p += 12) slide_frame(context, clip, p, 34);
             break;
     }
-    draw_clip(context, 16, 34, alp_val, clip);
+    draw_clip(context, CLIP_X, CLIP_Y, alp_val, clip);
     W3D_SetScissor(context, &s);
 }
 

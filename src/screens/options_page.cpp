@@ -19,8 +19,10 @@ Quad line_quad;
 Quad picture_quads[2];
 
 void draw_picture_band(W3D_Context* context, float alpha, int picture, float y0, float y1, float v0, float v1) {
-    set_quad(picture_quads[0], opt_tex_sprite_1[picture], 196, y0, 452, y1, 0, v0, 256, v1, fade(alpha));
-    set_quad(picture_quads[1], opt_tex_sprite_2[picture], 452, y0, 621, y1, 0, v0, 169, v1, fade(alpha));
+    constexpr float left = TRACK_PICTURE_X;
+    set_quad(picture_quads[0], opt_tex_sprite_1[picture], left, y0, left + 256, y1, 0, v0, 256, v1, fade(alpha));
+    set_quad(picture_quads[1], opt_tex_sprite_2[picture], left + 256, y0, left + 425, y1, 0, v0, 169, v1,
+             fade(alpha));
     W3D_LockHardware(context);
     draw_quad(context, picture_quads[0]);
     draw_quad(context, picture_quads[1]);
@@ -32,15 +34,16 @@ void page_frame(float level) {
     clear_for_text(context, alp_val);
     draw_options_main(context, level);
     draw_options_sprite(context, level, current_opt_pict, 0, 0);
-    for (int k = 0; k < 10; ++k) draw_text_options(context, 380, 210 + 20 * k, level, k);
+    for (int k = 0; k < TRACK_LINES; ++k) draw_text_options(context, TRACK_X, kTrackRows[k].top, level, k);
     SwitchDisplayText(context, screen);
 }
 
 }  // namespace
 
 void draw_options_main(W3D_Context* context, float alpha) {
-    set_quad(background_quads[0], opt_tex1, 181, 204, 437, 454, 0, 30, 256, 280, fade(alpha));
-    set_quad(background_quads[1], opt_tex2, 437, 204, 693, 454, 0, 30, 256, 280, fade(alpha));
+    constexpr float left = OPTIONS_X, top = OPTIONS_Y;
+    set_quad(background_quads[0], opt_tex1, left, top, left + 256, top + 250, 0, 30, 256, 280, fade(alpha));
+    set_quad(background_quads[1], opt_tex2, left + 256, top, left + 512, top + 250, 0, 30, 256, 280, fade(alpha));
     W3D_LockHardware(context);
     draw_quad(context, background_quads[0]);
     draw_quad(context, background_quads[1]);
@@ -48,8 +51,9 @@ void draw_options_main(W3D_Context* context, float alpha) {
 }
 
 void draw_text_options(W3D_Context* context, int x, int y, float alpha, int line) {
-    set_quad(line_quad, otext_tex, static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + 256),
-             static_cast<float>(y + 20), 0, static_cast<float>(20 * line), 256, static_cast<float>(20 * line + 20),
+    constexpr int W = TRACK_LINE_WIDTH, H = TRACK_LINE_HEIGHT;
+    set_quad(line_quad, otext_tex, static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + W),
+             static_cast<float>(y + H), 0, static_cast<float>(H * line), W, static_cast<float>(H * line + H),
              fade(alpha));
     W3D_LockHardware(context);
     draw_quad(context, line_quad);
@@ -57,7 +61,7 @@ void draw_text_options(W3D_Context* context, int x, int y, float alpha, int line
 }
 
 void draw_options_sprite(W3D_Context* context, float alpha, int picture, int, int) {
-    draw_picture_band(context, alpha, picture, 44, 204, 0, 160);
+    draw_picture_band(context, alpha, picture, TRACK_PICTURE_Y, TRACK_PICTURE_Y + 160, 0, 160);
 }
 
 void draw_options_sprite_splite(W3D_Context* context, float alpha, int picture, int, int t) {

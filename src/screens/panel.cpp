@@ -29,8 +29,9 @@ void draw_pressed_button(W3D_Context* context, float alpha, int x, int y, int bu
     if (button < 1 || button > 6) return;
     const PanelPicture& picture = kPressed[button - 1];
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-    set_quad(panel_quad, but_press_tex, fx, fy, fx + 107, fy + 56, picture.u, picture.v, picture.u + 107,
-             picture.v + 56, fade(alpha));
+    constexpr float W = PANEL_WIDTH, H = PANEL_HEIGHT;
+    set_quad(panel_quad, but_press_tex, fx, fy, fx + W, fy + H, picture.u, picture.v, picture.u + W, picture.v + H,
+             fade(alpha));
     W3D_LockHardware(context);
     draw_quad(context, panel_quad);
     W3D_UnLockHardware(context);

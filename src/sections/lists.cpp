@@ -6,6 +6,7 @@
 #include "display/present.h"
 #include "display/quad.h"
 #include "reader/clear.h"
+#include "sections/list_rows.h"
 #include "startup/startup.h"
 
 namespace mag {
@@ -20,10 +21,11 @@ Quad coding_caption_quad;
 Quad name_quads[2];
 
 void draw_section_picture(W3D_Context* context, Quad (&quads)[4], W3D_Texture* const tiles[4], float level) {
-    set_quad(quads[0], tiles[0], 181, 28, 437, 284, 0, 0, 256, 256, fade(level));
-    set_quad(quads[1], tiles[1], 437, 28, 693, 284, 0, 0, 256, 256, fade(level));
-    set_quad(quads[2], tiles[2], 181, 284, 437, 412, 0, 0, 256, 128, fade(level));
-    set_quad(quads[3], tiles[3], 437, 284, 693, 412, 0, 0, 256, 128, fade(level));
+    constexpr float left = SECTION_X, top = SECTION_Y;
+    set_quad(quads[0], tiles[0], left, top, left + 256, top + 256, 0, 0, 256, 256, fade(level));
+    set_quad(quads[1], tiles[1], left + 256, top, left + 512, top + 256, 0, 0, 256, 256, fade(level));
+    set_quad(quads[2], tiles[2], left, top + 256, left + 256, top + 384, 0, 0, 256, 128, fade(level));
+    set_quad(quads[3], tiles[3], left + 256, top + 256, left + 512, top + 384, 0, 0, 256, 128, fade(level));
     W3D_LockHardware(context);
     for (Quad& quad : quads) draw_quad(context, quad);
     W3D_UnLockHardware(context);
@@ -31,9 +33,10 @@ void draw_section_picture(W3D_Context* context, Quad (&quads)[4], W3D_Texture* c
 
 void draw_caption(W3D_Context* context, Quad& quad, W3D_Texture* texture, int x, int y, float level, int row,
                   int squeeze) {
-    set_quad(quad, texture, static_cast<float>(x + squeeze), static_cast<float>(y),
-             static_cast<float>(x + 256 - squeeze), static_cast<float>(y + 20), 0, static_cast<float>(20 * row), 256,
-             static_cast<float>(20 * row + 20), fade(level));
+    constexpr int W = LIST_ROW_WIDTH, H = LIST_ROW_HEIGHT;
+    set_quad(quad, texture, static_cast<float>(x + squeeze), static_cast<float>(y), static_cast<float>(x + W - squeeze),
+             static_cast<float>(y + H), 0, static_cast<float>(H * row), W, static_cast<float>(H * row + H),
+             fade(level));
     W3D_LockHardware(context);
     draw_quad(context, quad);
     W3D_UnLockHardware(context);

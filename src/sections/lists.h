@@ -7,13 +7,19 @@
 
 namespace mag {
 
-// The section picture (512x384 at 181, 28; its right 53 columns fall off the
+constexpr int SECTION_X = 181;  // top-left corner of the section pictures
+constexpr int SECTION_Y = 28;
+constexpr int NAME_X = 182;     // where the reading view shows the article's name strip
+constexpr int NAME_Y = 7;
+
+// The section picture (512x384 at SECTION_X, SECTION_Y; its right 53 columns fall off the
 // screen), faded by brightness.
 void draw_pict_scene(W3D_Context* context, float brightness);
 void draw_pict_coding(W3D_Context* context, float brightness);
 
-// Caption row `row` at x, y (280, 170 + 20 * row). Scene row 11 and coding
-// row 10 are the highlight bars.
+// Caption row `row` at x, y (at rest LIST_X, kListRows[row].top of
+// sections/list_rows.h). Scene row 11 and coding row 10 are the highlight
+// bars.
 void draw_text_scene(W3D_Context* context, int x, int y, float brightness, int row);
 void draw_text_coding(W3D_Context* context, int x, int y, float brightness, int row);
 

@@ -4,13 +4,14 @@
 
 #include "display/display.h"
 #include "display/present.h"
+#include "sections/list_rows.h"
 #include "sections/lists.h"
 
 namespace mag {
 
 namespace {
 
-constexpr int REST = 280;
+constexpr int REST = LIST_X;
 
 struct Section {
     int rows;
@@ -18,13 +19,13 @@ struct Section {
     void (*caption)(W3D_Context*, int, int, float, int);
 };
 
-const Section kScene = {11, draw_pict_scene, draw_text_scene};
-const Section kCoding = {10, draw_pict_coding, draw_text_coding};
+const Section kScene = {SCENE_ROWS, draw_pict_scene, draw_text_scene};
+const Section kCoding = {CODING_ROWS, draw_pict_coding, draw_text_coding};
 
 template <class Column>
 void frame(const Section& section, Column column) {
     section.picture(context, 0.99f);
-    for (int j = 0; j < section.rows; ++j) section.caption(context, column(j), 170 + 20 * j, 0.99f, j);
+    for (int j = 0; j < section.rows; ++j) section.caption(context, column(j), kListRows[j].top, 0.99f, j);
     SwitchDisplay(context, screen);
 }
 

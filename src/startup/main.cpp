@@ -6,6 +6,7 @@
 #include "display/display.h"
 #include "display/present.h"
 #include "input/get_input.h"
+#include "input/tracks.h"
 #include "reader/bar.h"
 #include "reader/intro.h"
 #include "text/font.h"
@@ -78,7 +79,7 @@ int start_up() {
     set_drawing_state();
     for (int tick = 0; tick < 10; ++tick) Delay(1);
     if (CloseRequested()) return 0;
-    if (!play_any_module("PROGDIR:data/music/01-ephemere_by_Brenlo.mod")) {
+    if (!play_any_module(track_path(0))) {
         PutStr("play_module_false!");
         return 0;
     }

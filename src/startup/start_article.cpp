@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "input/actions.h"
+#include "sections/list_rows.h"
 #include "startup/command_line.h"
 
 namespace mag {
@@ -17,7 +18,7 @@ bool find_start_article(const char* name, StartArticle* found) {
             const char* prefix;
             StartArticle::Section section;
             int count;
-        } lists[] = {{"scene", StartArticle::SCENE, 11}, {"coding", StartArticle::CODING, 10}};
+        } lists[] = {{"scene", StartArticle::SCENE, SCENE_ROWS}, {"coding", StartArticle::CODING, CODING_ROWS}};
         bool matched = false;
         for (const auto& list : lists) {
             const std::size_t length = std::strlen(list.prefix);

@@ -19,6 +19,10 @@ namespace mag {
 
 // An article may use at most this many pairs (4000 lines).
 constexpr int MAX_TEXT_PAIRS = 250;
+constexpr int LINES_PER_PAIR = 16;
+constexpr int ROWS_PER_LINE = 16;
+constexpr int LEFT_WIDTH = 256;   // pixels of a line in the left image
+constexpr int RIGHT_WIDTH = 184;  // shown columns of the right image
 // Bytes of one 256x256 image of a pair.
 constexpr LONG PAIR_IMAGE_BYTES = 131072;
 

@@ -7,35 +7,20 @@
 #include "platform/dos/dos.h"
 #include "text/font.h"
 #include "text/layout.h"
+#include "text/markup.h"
 #include "text/widths.h"
 
 namespace mag {
 
 namespace {
 
-constexpr int LINES_PER_PAIR = 16;
-constexpr int ROWS_PER_LINE = 16;
 constexpr int ROW_BYTES = 512;         // 256 texels of 2 bytes
-constexpr int LEFT_WIDTH = 256;        // pixels of a line in the left image
-constexpr int RIGHT_WIDTH = 184;       // shown columns of the right image
 constexpr int FULL_RIGHT_BYTES = 384;  // the part of a full picture's row in the right image
 constexpr int FIRST_GLYPH_ROW = 4;     // only cell rows 4..13 are copied
 constexpr int LAST_GLYPH_ROW = 13;
 constexpr int FONT_ROW_BYTES = 512;
 constexpr int FONT_CELL_ROW_BYTES = 16 * FONT_ROW_BYTES;
 constexpr int FONT_CELL_BYTES = 32;
-
-constexpr UBYTE TAB = 0x09;
-constexpr UBYTE LINE_FEED = 0x0A;
-constexpr UBYTE CARRIAGE_RETURN = 0x0D;
-constexpr UBYTE THIN_SPACE = 0x7E;
-constexpr UBYTE END_MARK = 0xA4;
-constexpr UBYTE FULL_TAG = 0xB0;
-constexpr UBYTE LEFT_TAG = 0xB6;
-constexpr UBYTE RIGHT_TAG = 0xBE;
-constexpr UBYTE COLOUR_OFF = 0xE1;
-constexpr UBYTE COLOUR_ON = 0xE5;
-constexpr LONG COLOUR_TAG_TAIL = 8;  // "ddd,ddd," after the tag byte
 
 // Far more lines than 250 pairs hold; keeps every row count inside LONG.
 constexpr LONG MAX_PICTURE_LINES = 1000000;

@@ -7,6 +7,11 @@
 #include "builder.h"
 #include "picture_table.h"
 #include "pictures/font.h"
+#include "reader/view_geometry.h"
+#include "screens/menu.h"
+#include "screens/options_page.h"
+#include "sections/list_rows.h"
+#include "sections/lists.h"
 #include "titles.h"
 
 namespace issue {
@@ -50,8 +55,9 @@ Image base(const Folder& d, int clip, int item) {
                                                                   : clip == 2 ? "-options.raw"
                                                                   : clip == 3 ? "-scene.raw"
                                                                               : "-coding.raw")),
-          0, 0, 152, 302, 16, 34, 36, 335);
-    place(screen, d.get("menu_panel/pressed.raw"), 0, 16 * item, 165, 15, 10, 345 + 16 * item);
+          0, 0, 152, 302, mag::CLIP_X, mag::CLIP_Y, 36, 335);
+    place(screen, d.get("menu_panel/pressed.raw"), 0, mag::MENU_PITCH * item, mag::MENU_ITEM_WIDTH, 15, mag::MENU_X,
+          mag::kMenuRows[item].top);
     return screen;
 }
 
@@ -60,7 +66,7 @@ int preview(const std::vector<std::string>& args) {
     const Folder d{args[0]};
     // Reading view.
     Image reading = base(d, 1, 0);
-    place(reading, d.get("full_picts/article_names.raw"), 0, 0, 458, 11, 182, 7);
+    place(reading, d.get("full_picts/article_names.raw"), 0, 0, 458, 11, mag::NAME_X, mag::NAME_Y);
     const Image font = d.get("16bit-tex_font.raw");
     const char* lines[] = {"Welcome to the second issue. Every line of this page is drawn with the",
                            "magazine's own font: 10 rows of a 16-pixel line, 440 pixels wide.",
@@ -68,33 +74,38 @@ int preview(const std::vector<std::string>& args) {
                            "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789",
                            "Punctuation: (brackets), \"quotes\", 50% off & more @ 12:30; ok?!",
                            "Wide letters: mmm www WWW MMM, narrow ones: iii lll jjj ttt fff."};
-    for (int k = 0; k < 6; ++k) font_line(reading, font, 192, 50 + 16 * k + 4, lines[k]);
+    for (int k = 0; k < 6; ++k) font_line(reading, font, mag::TEXT_X, mag::TOP_Y + 16 * k + 4, lines[k]);
     const Image bar = d.get("full_picts/bar.raw");
-    for (int r = 0; r < 48; ++r) place(reading, bar, 0, r % 16, 8, 1, 632, 50 + r);
+    for (int r = 0; r < 48; ++r) place(reading, bar, 0, r % 16, 8, 1, mag::BAR_X, mag::TRACK_TOP + r);
     write_png(reading, args[1] + "-reading.png");
 
     // Scene list with the fourth entry highlighted.
     Image scene = base(d, 2, 1);
     const Image pict = d.get("full_picts/scene.raw"), captions = d.get("full_picts/scene_text.raw");
-    place(scene, pict, 0, 0, 459, 384, 181, 28, 36, 415);
-    for (int i = 0; i < 11; ++i) place(scene, captions, 0, 20 * i, 256, 20, 280, 170 + 20 * i, 36, 415);
-    place(scene, captions, 0, 220, 256, 20, 280, 170 + 60, 36, 415, 0.5f);
+    constexpr int W = mag::LIST_ROW_WIDTH, H = mag::LIST_ROW_HEIGHT;
+    place(scene, pict, 0, 0, 459, 384, mag::SECTION_X, mag::SECTION_Y, 36, 415);
+    for (int i = 0; i < mag::SCENE_ROWS; ++i)
+        place(scene, captions, 0, H * i, W, H, mag::LIST_X, mag::kListRows[i].top, 36, 415);
+    place(scene, captions, 0, H * mag::SCENE_ROWS, W, H, mag::LIST_X, mag::kListRows[3].top, 36, 415, 0.5f);
     write_png(scene, args[1] + "-scene.png");
 
     Image coding = base(d, 3, 2);
-    place(coding, d.get("full_picts/coding.raw"), 0, 0, 459, 384, 181, 28, 36, 415);
+    place(coding, d.get("full_picts/coding.raw"), 0, 0, 459, 384, mag::SECTION_X, mag::SECTION_Y, 36, 415);
     const Image ccap = d.get("full_picts/coding_text.raw");
-    for (int i = 0; i < 10; ++i) place(coding, ccap, 0, 20 * i, 256, 20, 280, 170 + 20 * i, 36, 415);
-    place(coding, ccap, 0, 200, 256, 20, 280, 170, 36, 415, 0.5f);
+    for (int i = 0; i < mag::CODING_ROWS; ++i)
+        place(coding, ccap, 0, H * i, W, H, mag::LIST_X, mag::kListRows[i].top, 36, 415);
+    place(coding, ccap, 0, H * mag::CODING_ROWS, W, H, mag::LIST_X, mag::kListRows[0].top, 36, 415, 0.5f);
     write_png(coding, args[1] + "-coding.png");
 
     // Options page on track 3.
     Image options = base(d, 4, 3);
-    place(options, d.get("options/options.raw"), 0, 30, 459, 212, 181, 204, 36, 415);
-    place(options, d.get("options/options_sprite3.raw"), 0, 0, 425, 160, 196, 44, 36, 415);
+    place(options, d.get("options/options.raw"), 0, 30, 459, 212, mag::OPTIONS_X, mag::OPTIONS_Y, 36, 415);
+    place(options, d.get("options/options_sprite3.raw"), 0, 0, 425, 160, mag::TRACK_PICTURE_X, mag::TRACK_PICTURE_Y,
+          36, 415);
     const Image lines_pict = d.get("options/options_text.raw");
-    for (int i = 0; i < 10; ++i) place(options, lines_pict, 0, 20 * i, 256, 20, 380, 210 + 20 * i, 36, 415);
-    place(options, ccap, 0, 200, 256, 20, 380, 250, 36, 415, 0.5f);
+    for (int i = 0; i < mag::TRACK_LINES; ++i)
+        place(options, lines_pict, 0, H * i, W, H, mag::TRACK_X, mag::kTrackRows[i].top, 36, 415);
+    place(options, ccap, 0, H * mag::CODING_ROWS, W, H, mag::TRACK_X, mag::kTrackRows[2].top, 36, 415, 0.5f);
     write_png(options, args[1] + "-options.png");
     return 0;
 }

@@ -7,25 +7,31 @@
 #include <cstdint>
 #include <string>
 
+#include "text/layout.h"
+#include "text/markup.h"
+
 namespace issue::articles {
 
-inline constexpr std::uint8_t kTab = 0x09;
-inline constexpr std::uint8_t kLineFeed = 0x0A;
-inline constexpr std::uint8_t kCarriageReturn = 0x0D;
-inline constexpr std::uint8_t kThinSpace = 0x7E;  // '~': a 1-pixel blank
-inline constexpr std::uint8_t kEndMark = 0xA4;
-inline constexpr std::uint8_t kFullPicture = 0xB0;
-inline constexpr std::uint8_t kLeftPicture = 0xB6;
-inline constexpr std::uint8_t kRightPicture = 0xBE;
-inline constexpr std::uint8_t kColourOn = 0xE5;
-inline constexpr std::uint8_t kColourOff = 0xE1;
+// The control bytes are the reader's own (text/markup.h), under the names
+// the builder's code uses.
+inline constexpr std::uint8_t kTab = mag::TAB;
+inline constexpr std::uint8_t kLineFeed = mag::LINE_FEED;
+inline constexpr std::uint8_t kCarriageReturn = mag::CARRIAGE_RETURN;
+inline constexpr std::uint8_t kThinSpace = mag::THIN_SPACE;  // '~': a 1-pixel blank
+inline constexpr std::uint8_t kEndMark = mag::END_MARK;
+inline constexpr std::uint8_t kFullPicture = mag::FULL_TAG;
+inline constexpr std::uint8_t kLeftPicture = mag::LEFT_TAG;
+inline constexpr std::uint8_t kRightPicture = mag::RIGHT_TAG;
+inline constexpr std::uint8_t kColourOn = mag::COLOUR_ON;
+inline constexpr std::uint8_t kColourOff = mag::COLOUR_OFF;
 
-inline constexpr int kLineWidth = 440;        // a text line: 256 left + 184 right pixels
-inline constexpr int kSeam = 256;             // where the left texture ends
-inline constexpr int kRightHalfWidth = 184;   // shown columns of the right texture
-inline constexpr int kLinesPerPair = 16;
-inline constexpr int kPairHeight = 256;       // pixels: 16 lines of 16 rows
-inline constexpr int kMaxPairs = 250;         // the reader's texture arrays
+// The pair's geometry is the layout's own (text/layout.h).
+inline constexpr int kSeam = mag::LEFT_WIDTH;              // where the left texture ends
+inline constexpr int kRightHalfWidth = mag::RIGHT_WIDTH;   // shown columns of the right texture
+inline constexpr int kLineWidth = kSeam + kRightHalfWidth;  // a text line: 256 left + 184 right pixels
+inline constexpr int kLinesPerPair = mag::LINES_PER_PAIR;
+inline constexpr int kPairHeight = mag::LINES_PER_PAIR * mag::ROWS_PER_LINE;  // pixels: 16 lines of 16 rows
+inline constexpr int kMaxPairs = mag::MAX_TEXT_PAIRS;  // the reader's texture arrays
 inline constexpr int kFullPictureWidth = 448; // texels per row of a full picture
 inline constexpr int kSidePictureWidth = 256; // texels per row of a left or right picture
 
@@ -34,7 +40,8 @@ inline constexpr int kSidePictureWidth = 256; // texels per row of a left or rig
 inline constexpr const char* kPicturePrefix = "PROGDIR:data/articles/pictures/";
 
 // Advance width in pixels of one article byte in the texture font (TAB and the
-// thin space included). Control bytes other than TAB have no glyph and give 0.
+// thin space included), from the reader's table. Control bytes other than TAB
+// have no glyph and give 0.
 int glyph_width(std::uint8_t byte);
 
 // The opaque bit of an A1R5G5B5 texel: colour tags without it draw nothing.

@@ -12,11 +12,13 @@
 
 namespace issue::articles {
 
-// The reader's `scroll_value` for an article file ("scene1.txt"); the
-// introduction has the same value at start-up and from the menu.
+// The reader's `scroll_value` for an article file ("scene1.txt"), from the
+// reader's view table (reader/views.h); the introduction has the same value
+// at start-up and from the menu.
 std::optional<double> scroll_value_for(std::string_view file);
 
-// The scroll bar's height in pixels for an article of `cnt_save` pairs.
+// The scroll bar's height in pixels for an article of `cnt_save` pairs: the
+// reader's mag::bar_height_for.
 int size_of_bar(int cnt_save);
 
 struct LengthFigures {

@@ -16,32 +16,14 @@
 #include "art.h"
 #include "builder.h"
 #include "pictures/font_glyphs.h"
+#include "text/markup.h"
+#include "text/widths.h"
 
 namespace issue {
 
-int font_advance(unsigned char b) {
-    switch (b) {
-        case '~': return 1;
-        case 'i': case 'l': case 'I': case '!': case '\'': case ',': return 2;
-        case 'j': case ':': return 3;
-        case 'f': case 'r': case 't': case '"': case '(': case ')': case '-': case '.': case '\\': case '/': case '1':
-            return 4;
-        case 'k': case 'J': return 5;
-        case 'B': case 'C': case 'D': case 'H': case 'K': case 'N': case 'R': case 'S': case 'U': case 'X': case 'Z':
-        case '&':
-            return 7;
-        case 'm': case 'A': case 'G': case 'M': case 'O': case 'Q': case 'V': case 'Y': return 8;
-        case 'w': case '%': return 10;
-        case '@': return 11;
-        case 'W': return 12;
-        case '\t': return 15;
-        default: return 6;
-    }
-}
+int font_advance(unsigned char b) { return mag::glyph_widths[b]; }
 
-bool is_markup_byte(unsigned char b) {
-    return b == 0xA4 || b == 0xB0 || b == 0xB6 || b == 0xBE || b == 0xE1 || b == 0xE5;
-}
+bool is_markup_byte(unsigned char b) { return mag::is_markup_byte(b); }
 
 namespace {
 

@@ -1,11 +1,11 @@
-// The view parameters of every article: bar travel per 4-pixel step and per
-// page, and text pixels per bar pixel while dragging.
-#include "input/actions.h"
+// The view parameters of every article.
+#include "reader/views.h"
+
 #include "reader/scroll.h"
 
 namespace mag {
 
-const ArticleView kSceneArticles[11] = {
+const ArticleView kSceneArticles[SCENE_ROWS] = {
     {"PROGDIR:data/articles/scene1.txt", 0.23f, 21.3f, 17.5f},
     {"PROGDIR:data/articles/scene2.txt", 0.225f, 20.83f, 18.0f},
     {"PROGDIR:data/articles/scene3.txt", 0.58f, 53.5f, 6.9f},
@@ -19,7 +19,7 @@ const ArticleView kSceneArticles[11] = {
     {"PROGDIR:data/articles/scene11.txt", 0.7f, 64.5f, 5.7f},
 };
 
-const ArticleView kCodingArticles[10] = {
+const ArticleView kCodingArticles[CODING_ROWS] = {
     {"PROGDIR:data/articles/coding1.txt", 0.37f, 34.0f, 11.0f},
     {"PROGDIR:data/articles/coding2.txt", 0.412f, 38.0f, 10.0f},
     {"PROGDIR:data/articles/coding3.txt", 0.43f, 40.0f, 9.4f},
