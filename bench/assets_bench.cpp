@@ -18,6 +18,7 @@
 #include "platform/dos/dos.h"
 #include "platform/graphics/graphics.h"
 #include "platform/w3d/w3d.h"
+#include "state/display.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ void BM_CutAndUploadAll(benchmark::State& state) {
     SetProgDir(program_folder());
     SetConsoleEcho(false);
     Target target;
-    mag::context = target.context;
+    mag::display.context = target.context;
     long total = 0;
     for (const RawFile& f : picture_files()) total += f.bytes;
     for (auto _ : state) {
@@ -124,7 +125,7 @@ void BM_CutAndUploadAll(benchmark::State& state) {
     }
     mag::free_pictures_up_to_cursor();
     mag::free_pressed_buttons();
-    mag::context = nullptr;
+    mag::display.context = nullptr;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * total);
 }
 BENCHMARK(BM_CutAndUploadAll)->Unit(benchmark::kMillisecond);

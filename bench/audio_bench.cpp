@@ -31,7 +31,7 @@
 #include "platform/ahi/ahi_headless.h"
 #include "platform/ahi/ahi_mixer.h"
 #include "platform/dos/dos.h"
-#include "startup/settings.h"
+#include "state/settings.h"
 
 namespace {
 
@@ -77,15 +77,15 @@ Music music() {
 }
 
 void use_48000_stereo() {
-    mag::ahi = 1;
-    mag::ahi_music_only = mag::ahi_fx_only = 0;
-    mag::freq = kRate;
-    mag::size_of_block = kBlock;
-    mag::num_of_blocks = 4;
-    mag::offset_byte = 2;
-    mag::num_channels = 2;
-    mag::bit_depth = 16;
-    mag::ahi_type = 3;
+    mag::settings.ahi = 1;
+    mag::settings.ahi_music_only = mag::settings.ahi_fx_only = 0;
+    mag::settings.freq = kRate;
+    mag::settings.size_of_block = kBlock;
+    mag::settings.num_of_blocks = 4;
+    mag::settings.offset_byte = 2;
+    mag::settings.num_channels = 2;
+    mag::settings.bit_depth = 16;
+    mag::settings.ahi_type = 3;
 }
 
 // About a second of the module through libopenmpt alone, block by block.

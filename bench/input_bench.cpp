@@ -20,15 +20,17 @@
 #include "display/present.h"
 #include "input/actions.h"
 #include "input/get_input.h"
-#include "input/loop_state.h"
-#include "input/sections.h"
 #include "platform/dos/dos.h"
 #include "platform/intuition/intuition_headless.h"
 #include "reader/bar.h"
 #include "reader/intro.h"
 #include "reader/steps.h"
-#include "startup/settings.h"
 #include "startup/startup.h"
+#include "state/display.h"
+#include "state/loop.h"
+#include "state/sections.h"
+#include "state/settings.h"
+#include "state/startup.h"
 #include "text/font.h"
 #include "text/layout.h"
 
@@ -50,8 +52,8 @@ bool start_reader() {
     if (ready) return true;
     SetConsoleEcho(false);
     HeadlessHashFrames(false);
-    mag::window_mode = 1;
-    mag::alp_val = 0.99f;
+    mag::settings.window_mode = 1;
+    mag::startup.alp_val = 0.99f;
     if (!mag::cut_all_pictures() || !mag::open_display() ||
         !mag::upload_all_pictures(mag::made_a_bar, mag::load_font))
         return false;
@@ -78,8 +80,8 @@ void tour() {
     for (Step& step : g_tour) {
         const double before = g_longest_ms;
         g_longest_ms = 0;
-        HeadlessPostRawKey(mag::window, step.code);
-        mag::GetInput(mag::window);
+        HeadlessPostRawKey(mag::display.window, step.code);
+        mag::GetInput(mag::display.window);
         // The first frame's gap counts the handler's own start.
         step.longest_ms = std::max(step.longest_ms, g_longest_ms);
         g_longest_ms = std::max(before, g_longest_ms);

@@ -31,9 +31,14 @@
 #include "platform/graphics/graphics.h"
 #include "platform/w3d/w3d.h"
 #include "reader/bar.h"
-#include "reader/scroll.h"
 #include "reader/steps.h"
 #include "startup/startup.h"
+#include "state/clips.h"
+#include "state/display.h"
+#include "state/pictures.h"
+#include "state/scroll.h"
+#include "state/startup.h"
+#include "state/text.h"
 #include "text/font.h"
 #include "text/layout.h"
 #include "text/pair_layout.h"
@@ -114,17 +119,18 @@ struct Setup {
         longest_article();
         bitmap = AllocBitMap(640, 480, 32, BMF_CLEAR, nullptr);
         ULONG error = 0;
-        mag::context = W3D_CreateContextTags(&error, {{W3D_CC_BITMAP, bitmap}, {W3D_CC_DRIVERTYPE, W3D_DRIVER_3DHW}});
-        W3D_SetState(mag::context, W3D_TEXMAPPING | W3D_GOURAUD | W3D_SCISSOR | W3D_BLENDING, W3D_ENABLE);
-        W3D_SetBlendMode(mag::context, W3D_SRC_ALPHA, W3D_ONE_MINUS_SRC_ALPHA);
+        mag::display.context =
+            W3D_CreateContextTags(&error, {{W3D_CC_BITMAP, bitmap}, {W3D_CC_DRIVERTYPE, W3D_DRIVER_3DHW}});
+        W3D_SetState(mag::display.context, W3D_TEXMAPPING | W3D_GOURAUD | W3D_SCISSOR | W3D_BLENDING, W3D_ENABLE);
+        W3D_SetBlendMode(mag::display.context, W3D_SRC_ALPHA, W3D_ONE_MINUS_SRC_ALPHA);
         mag::load_font();
-        mag::alp_val = 0.99f;
+        mag::startup.alp_val = 0.99f;
     }
     ~Setup() {
         mag::free_article_data();
         mag::free_font();
-        W3D_DestroyContext(mag::context);
-        mag::context = nullptr;
+        W3D_DestroyContext(mag::display.context);
+        mag::display.context = nullptr;
         FreeBitMap(bitmap);
     }
     BitMap* bitmap = nullptr;
@@ -133,7 +139,7 @@ struct Setup {
 LONG pairs_of_longest() {
     Setup setup;
     mag::render_text(longest_article().path.c_str());
-    return mag::cnt_save;
+    return mag::text.cnt_save;
 }
 
 void BM_RenderText_LongestArticle(benchmark::State& state) {
@@ -175,15 +181,15 @@ void BM_LayoutOnly_LongestArticle(benchmark::State& state) {
     Setup setup;
     const Article& article = longest_article();
     mag::render_text(article.path.c_str());
-    const std::vector<UBYTE> text(mag::text_article, mag::text_article + mag::file_size);
-    const LONG pairs = mag::cnt_save;
+    const std::vector<UBYTE> text(mag::text.text_article, mag::text.text_article + mag::text.file_size);
+    const LONG pairs = mag::text.cnt_save;
     mag::free_article_data();
     std::vector<UBYTE*> images(2 * static_cast<std::size_t>(pairs));
     for (auto _ : state) {
-        mag::text_article = const_cast<UBYTE*>(text.data());
-        mag::file_size = static_cast<LONG>(text.size());
+        mag::text.text_article = const_cast<UBYTE*>(text.data());
+        mag::text.file_size = static_cast<LONG>(text.size());
         mag::begin_article_layout();
-        mag::j = -1;
+        mag::text.j = -1;
         for (LONG i = 0; i < pairs; ++i) {
             UBYTE*& left = images[2 * i];
             UBYTE*& right = images[2 * i + 1];
@@ -197,8 +203,8 @@ void BM_LayoutOnly_LongestArticle(benchmark::State& state) {
         for (UBYTE* image : images) std::free(image);
         state.ResumeTiming();
     }
-    mag::text_article = nullptr;
-    mag::file_size = 0;
+    mag::text.text_article = nullptr;
+    mag::text.file_size = 0;
     state.SetLabel(article.name);
     state.counters["pairs"] = static_cast<double>(pairs);
 }
@@ -208,19 +214,20 @@ void BM_LayoutOnly_LongestArticle(benchmark::State& state) {
 void BM_PairTextures_MakeAndFree(benchmark::State& state) {
     Setup setup;
     mag::render_text(longest_article().path.c_str());
-    const LONG pairs = mag::cnt_save;
+    const LONG pairs = mag::text.cnt_save;
     std::vector<W3D_Texture*> textures(2 * static_cast<std::size_t>(pairs));
     for (auto _ : state) {
         for (LONG i = 0; i < pairs; ++i) {
             for (int half = 0; half < 2; ++half) {
-                textures[2 * i + half] = W3D_AllocTexObj(mag::context, nullptr,
-                                                         {{W3D_ATO_IMAGE, half ? mag::buff2[i] : mag::buff[i]},
-                                                          {W3D_ATO_FORMAT, W3D_A1R5G5B5},
-                                                          {W3D_ATO_WIDTH, 256},
-                                                          {W3D_ATO_HEIGHT, 256}});
+                textures[2 * i + half] =
+                    W3D_AllocTexObj(mag::display.context, nullptr,
+                                    {{W3D_ATO_IMAGE, half ? mag::text.buff2[i] : mag::text.buff[i]},
+                                     {W3D_ATO_FORMAT, W3D_A1R5G5B5},
+                                     {W3D_ATO_WIDTH, 256},
+                                     {W3D_ATO_HEIGHT, 256}});
             }
         }
-        for (W3D_Texture* texture : textures) W3D_FreeTexObj(mag::context, texture);
+        for (W3D_Texture* texture : textures) W3D_FreeTexObj(mag::display.context, texture);
         benchmark::ClobberMemory();
     }
     state.counters["textures"] = static_cast<double>(textures.size());
@@ -232,7 +239,8 @@ void BM_PairTextures_MakeAndFree(benchmark::State& state) {
 struct ReadingView : Setup {
     ReadingView() {
         const int widths[6] = {256, 256, 128, 256, 256, 128};
-        W3D_Texture** const targets[6] = {&mag::texa, &mag::texa2, &mag::texa3, &mag::texa4, &mag::texa5, &mag::texa6};
+        W3D_Texture** const targets[6] = {&mag::pictures.texa,  &mag::pictures.texa2, &mag::pictures.texa3,
+                                          &mag::pictures.texa4, &mag::pictures.texa5, &mag::pictures.texa6};
         std::uint32_t seed = 7;
         for (int t = 0; t < 6; ++t) {
             std::vector<UBYTE> tile(static_cast<std::size_t>(widths[t]) * 256 * 2);
@@ -242,28 +250,26 @@ struct ReadingView : Setup {
                 tile[i + 1] = static_cast<UBYTE>(seed >> 16);
             }
             tiles.push_back(std::move(tile));
-            *targets[t] = W3D_AllocTexObj(mag::context, nullptr,
+            *targets[t] = W3D_AllocTexObj(mag::display.context, nullptr,
                                           {{W3D_ATO_IMAGE, tiles.back().data()},
                                            {W3D_ATO_FORMAT, W3D_R5G6B5},
                                            {W3D_ATO_WIDTH, widths[t]},
                                            {W3D_ATO_HEIGHT, 256}});
         }
         bar = solid(256, 0x4208);
-        mag::bar_tex = W3D_AllocTexObj(mag::context, nullptr,
-                                       {{W3D_ATO_IMAGE, bar.data()},
-                                        {W3D_ATO_FORMAT, W3D_R5G6B5},
-                                        {W3D_ATO_WIDTH, 16},
-                                        {W3D_ATO_HEIGHT, 16}});
+        mag::scroll.bar_tex = W3D_AllocTexObj(
+            mag::display.context, nullptr,
+            {{W3D_ATO_IMAGE, bar.data()}, {W3D_ATO_FORMAT, W3D_R5G6B5}, {W3D_ATO_WIDTH, 16}, {W3D_ATO_HEIGHT, 16}});
         mag::render_text(longest_article().path.c_str());
-        W3D_SetScissor(mag::context, &mag::s);
+        W3D_SetScissor(mag::display.context, &mag::clips.s);
         // Three pairs in the text area: the tops at -206, 50 and 306.
-        mag::y = -206;
-        mag::y_of_bar = 100.0f;
+        mag::scroll.y = -206;
+        mag::scroll.y_of_bar = 100.0f;
     }
     ~ReadingView() {
-        for (W3D_Texture** t : {&mag::texa, &mag::texa2, &mag::texa3, &mag::texa4, &mag::texa5, &mag::texa6,
-                                &mag::bar_tex}) {
-            W3D_FreeTexObj(mag::context, *t);
+        for (W3D_Texture** t : {&mag::pictures.texa, &mag::pictures.texa2, &mag::pictures.texa3, &mag::pictures.texa4,
+                                &mag::pictures.texa5, &mag::pictures.texa6, &mag::scroll.bar_tex}) {
+            W3D_FreeTexObj(mag::display.context, *t);
             *t = nullptr;
         }
     }
@@ -277,7 +283,7 @@ void BM_ReadingFrame_DrawCurrentText(benchmark::State& state) {
         mag::draw_current_text();
         benchmark::ClobberMemory();
     }
-    state.counters["pairs"] = static_cast<double>(mag::cnt_save);
+    state.counters["pairs"] = static_cast<double>(mag::text.cnt_save);
 }
 
 // Opening an article: render_text and the first reading frame happen between
@@ -292,8 +298,8 @@ void BM_OpenArticle_RenderTextAndFirstFrame(benchmark::State& state) {
             state.SkipWithError(ConsoleText().c_str());
             break;
         }
-        mag::y = 50;  // the top of the article, as it opens
-        mag::y_of_bar = 0.0f;
+        mag::scroll.y = 50;  // the top of the article, as it opens
+        mag::scroll.y_of_bar = 0.0f;
         mag::draw_current_text();
         benchmark::ClobberMemory();
         state.PauseTiming();
@@ -317,7 +323,7 @@ void quad(W3D_Texture* texture, float x0, float y0, float x1, float y1, float u1
         v[k].color = {0.99f, 0.99f, 0.99f, 0.99f};
     }
     W3D_Triangles strip{4, v, texture, nullptr};
-    W3D_DrawTriStrip(mag::context, &strip);
+    W3D_DrawTriStrip(mag::display.context, &strip);
 }
 
 // The same frame as hand-written quads: what the rasteriser alone costs.
@@ -325,20 +331,20 @@ void BM_ReadingFrame_SameQuadsDirect(benchmark::State& state) {
     ReadingView view;
     const float bar_rows = static_cast<float>(mag::bar_height());
     for (auto _ : state) {
-        W3D_LockHardware(mag::context);
-        quad(mag::texa, 180, 0, 256, 256, 256, 256, 180);
-        quad(mag::texa2, 256, 0, 512, 256, 256, 256);
-        quad(mag::texa3, 512, 0, 640, 256, 128, 256);
-        quad(mag::texa4, 180, 256, 256, 480, 256, 224, 180);
-        quad(mag::texa5, 256, 256, 512, 480, 256, 224);
-        quad(mag::texa6, 512, 256, 640, 480, 128, 224);
+        W3D_LockHardware(mag::display.context);
+        quad(mag::pictures.texa, 180, 0, 256, 256, 256, 256, 180);
+        quad(mag::pictures.texa2, 256, 0, 512, 256, 256, 256);
+        quad(mag::pictures.texa3, 512, 0, 640, 256, 128, 256);
+        quad(mag::pictures.texa4, 180, 256, 256, 480, 256, 224, 180);
+        quad(mag::pictures.texa5, 256, 256, 512, 480, 256, 224);
+        quad(mag::pictures.texa6, 512, 256, 640, 480, 128, 224);
         for (int k = 0; k < 3; ++k) {
-            const float top = static_cast<float>(mag::y + 256 * k);
-            quad(mag::tex_text[k], 192, top, 448, top + 256, 256, 256);
-            quad(mag::tex_text2[k], 448, top, 632, top + 256, 184, 256);
+            const float top = static_cast<float>(mag::scroll.y + 256 * k);
+            quad(mag::text.tex_text[k], 192, top, 448, top + 256, 256, 256);
+            quad(mag::text.tex_text2[k], 448, top, 632, top + 256, 184, 256);
         }
-        quad(mag::bar_tex, 632, 150, 643, 150 + bar_rows, 11, bar_rows);
-        W3D_UnLockHardware(mag::context);
+        quad(mag::scroll.bar_tex, 632, 150, 643, 150 + bar_rows, 11, bar_rows);
+        W3D_UnLockHardware(mag::display.context);
         benchmark::ClobberMemory();
     }
 }

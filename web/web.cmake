@@ -37,7 +37,7 @@ add_library(mag_platform_web STATIC ${PLATFORM_WEB})
 mag_target_defaults(mag_platform_web)
 target_link_libraries(mag_platform_web PUBLIC mag_platform_common)
 
-set(MAG_FOLDERS startup display audio assets screens text reader input sections)
+set(MAG_FOLDERS startup display audio assets screens text reader input sections state)
 set(MAG_CORE_SOURCES)
 foreach(folder ${MAG_FOLDERS})
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)

@@ -4,6 +4,7 @@
 #include "assets/pictures.h"
 #include "display/display.h"
 #include "platform/dos/dos.h"
+#include "state/display.h"
 
 namespace mag {
 
@@ -17,7 +18,7 @@ struct Step {
 // The uploads that take the context get it from the global here.
 template <int (*Upload)(W3D_Context*)>
 int with_context() {
-    return Upload(context);
+    return Upload(display.context);
 }
 
 int run_steps(const Step* steps, int count) {

@@ -10,6 +10,8 @@
 #include "assets/pictures.h"
 #include "display/display.h"
 #include "platform/dos/dos.h"
+#include "state/display.h"
+#include "state/pictures.h"
 
 namespace mag {
 
@@ -110,7 +112,7 @@ int cut_picture(const PictureFile& file, std::span<const Tile> tiles, TileOrder 
 
 int upload_tiles(W3D_Context* context, std::span<const Tile> tiles, ULONG format) {
     for (const Tile& tile : tiles) {
-        *tile.texture = W3D_AllocTexObj(context, &error,
+        *tile.texture = W3D_AllocTexObj(context, &pictures.error,
                                         {{W3D_ATO_IMAGE, *tile.buffer},
                                          {W3D_ATO_FORMAT, format},
                                          {W3D_ATO_WIDTH, tile.width},
@@ -123,7 +125,7 @@ int upload_tiles(W3D_Context* context, std::span<const Tile> tiles, ULONG format
 void free_tiles(std::span<const Tile> tiles) {
     for (const Tile& tile : tiles) {
         if (*tile.texture) {
-            W3D_FreeTexObj(context, *tile.texture);
+            W3D_FreeTexObj(display.context, *tile.texture);
             *tile.texture = nullptr;
         }
         if (*tile.buffer) {

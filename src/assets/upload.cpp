@@ -2,6 +2,7 @@
 #include "assets/pictures.h"
 #include "assets/tiles.h"
 #include "display/display.h"
+#include "state/display.h"
 
 namespace mag {
 
@@ -10,7 +11,7 @@ namespace {
 // The list texts are read, cut and uploaded in one go, with the global
 // context; they carry transparent texels.
 int load_list_text(const PictureFile& file, std::span<const Tile> tiles) {
-    return cut_picture(file, tiles) && upload_tiles(context, tiles, W3D_A1R5G5B5);
+    return cut_picture(file, tiles) && upload_tiles(display.context, tiles, W3D_A1R5G5B5);
 }
 
 }  // namespace

@@ -9,16 +9,10 @@
 
 #include "platform/dos/dos.h"
 #include "platform/ptplay/ptplay.h"
-#include "startup/settings.h"
+#include "state/music.h"
+#include "state/settings.h"
 
 namespace mag {
-
-APTR modbuf = nullptr;
-APTR modptr = nullptr;
-LONG type = 0;
-Process* player = nullptr;
-std::atomic<ULONG> player_done{0};
-std::atomic<ULONG> player_started{0};
 
 namespace {
 
@@ -26,12 +20,12 @@ ULONG modbuf_size = 0;
 // The renderer decides from the start of the file.
 constexpr LONG kTestBytes = 1200;
 
-bool music_enabled() { return ahi || ahi_music_only; }
+bool music_enabled() { return settings.ahi || settings.ahi_music_only; }
 
 int start_failed() {
-    if (modbuf) {
-        FreeMem(modbuf, modbuf_size);
-        modbuf = nullptr;
+    if (music.modbuf) {
+        FreeMem(music.modbuf, modbuf_size);
+        music.modbuf = nullptr;
         modbuf_size = 0;
     }
     PutStr("some think going wrong whyle trying to crate mod_player process!");
@@ -50,13 +44,13 @@ bool load_module_file(const char* path) {
     }
     // An empty file still gets a buffer, and then fails the module test.
     modbuf_size = static_cast<ULONG>(std::max(size, 1L));
-    modbuf = AllocMem(modbuf_size, MEMF_ANY | MEMF_CLEAR);
-    if (!modbuf) {
+    music.modbuf = AllocMem(modbuf_size, MEMF_ANY | MEMF_CLEAR);
+    if (!music.modbuf) {
         std::fclose(file);
         PutStr("can't malloc for module");
         return false;
     }
-    std::size_t got = std::fread(modbuf, 1, static_cast<std::size_t>(size), file);
+    std::size_t got = std::fread(music.modbuf, 1, static_cast<std::size_t>(size), file);
     std::fclose(file);
     if (got != static_cast<std::size_t>(size)) {
         PutStr("can't open module");
@@ -72,10 +66,11 @@ bool load_module_file(const char* path) {
 void wait_for_player_start() {
     using namespace std::chrono;
     auto until = steady_clock::now() + seconds(2);
-    while (player_started.load() == 0 && steady_clock::now() < until) std::this_thread::sleep_for(microseconds(100));
+    while (music.player_started.load() == 0 && steady_clock::now() < until)
+        std::this_thread::sleep_for(microseconds(100));
 }
 
-bool player_has_ended() { return player_done.load() != 0; }
+bool player_has_ended() { return music.player_done.load() != 0; }
 
 // Waits a tick at a time until the player has ended, and no longer.
 void wait_for_player_end() {
@@ -86,23 +81,23 @@ void wait_for_player_end() {
 
 int play_module(const char* path) {
     // Callers stop the music first; a second player must never run.
-    if (player) stop_module();
+    if (music.player) stop_module();
     if (!load_module_file(path)) return start_failed();
     const auto size = static_cast<LONG>(modbuf_size);
     // Never offer more than the file holds.
-    type = PtTest(path, modbuf, std::min(size, kTestBytes));
-    if (type == 0) {
+    music.type = PtTest(path, music.modbuf, std::min(size, kTestBytes));
+    if (music.type == 0) {
         Printf("this module suck!\n");
         return start_failed();
     }
-    modptr = PtInit(modbuf, size, static_cast<LONG>(freq), type);
-    if (!modptr) return start_failed();
-    player_done.store(0);
-    player_started.store(0);
-    player = CreateNewProcTags({{NP_Entry, play_module_routine}, {NP_Priority, 1}, {NP_Name, "Player Process"}});
-    if (!player) {
-        PtCleanup(modptr);
-        modptr = nullptr;
+    music.modptr = PtInit(music.modbuf, size, static_cast<LONG>(settings.freq), music.type);
+    if (!music.modptr) return start_failed();
+    music.player_done.store(0);
+    music.player_started.store(0);
+    music.player = CreateNewProcTags({{NP_Entry, play_module_routine}, {NP_Priority, 1}, {NP_Name, "Player Process"}});
+    if (!music.player) {
+        PtCleanup(music.modptr);
+        music.modptr = nullptr;
         return start_failed();
     }
     wait_for_player_start();
@@ -110,16 +105,16 @@ int play_module(const char* path) {
 }
 
 void stop_module() {
-    if (!player) return;
-    if (player_done.load() == 0) Signal(ProcessTask(player), SIGBREAKF_CTRL_C);
+    if (!music.player) return;
+    if (music.player_done.load() == 0) Signal(ProcessTask(music.player), SIGBREAKF_CTRL_C);
     wait_for_player_end();
-    PtCleanup(modptr);
-    modptr = nullptr;
-    FreeMem(modbuf, modbuf_size);
-    modbuf = nullptr;
+    PtCleanup(music.modptr);
+    music.modptr = nullptr;
+    FreeMem(music.modbuf, modbuf_size);
+    music.modbuf = nullptr;
     modbuf_size = 0;
-    player_done.store(0);
-    player = nullptr;
+    music.player_done.store(0);
+    music.player = nullptr;
 }
 
 int play_any_module(const char* path) {

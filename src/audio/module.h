@@ -8,13 +8,6 @@
 
 namespace mag {
 
-extern APTR modbuf;                   // the whole module file; lives while the player runs
-extern APTR modptr;                   // the module handle of the renderer
-extern LONG type;                     // module type from the renderer's test (0 = not a module)
-extern Process* player;               // the running player process, or null
-extern std::atomic<ULONG> player_done;  // set to 1 by the player as its very last action
-extern std::atomic<ULONG> player_started;  // set to 1 by the player once its first buffers are queued, or it gave up
-
 // Loads the module and starts the player; 1 on success, 0 after printing why.
 // Called only while no module plays.
 int play_module(const char* path);

@@ -7,7 +7,8 @@
 #include "platform/ahi/ahi.h"
 #include "platform/dos/dos.h"
 #include "platform/ptplay/ptplay.h"
-#include "startup/settings.h"
+#include "state/music.h"
+#include "state/settings.h"
 
 namespace mag {
 
@@ -30,8 +31,9 @@ IORequest* io(AHIRequest* request) { return reinterpret_cast<IORequest*>(&reques
 
 void render(UBYTE* buffer) {
     auto* bytes = reinterpret_cast<BYTE*>(buffer);
-    PtRender(modptr, bytes, bytes + offset_byte, static_cast<LONG>(num_of_blocks), static_cast<LONG>(size_of_block), 1,
-             static_cast<LONG>(bit_depth), static_cast<LONG>(num_channels));
+    PtRender(music.modptr, bytes, bytes + settings.offset_byte, static_cast<LONG>(settings.num_of_blocks),
+             static_cast<LONG>(settings.size_of_block), 1, static_cast<LONG>(settings.bit_depth),
+             static_cast<LONG>(settings.num_channels));
 }
 
 void send(AHIRequest* request, UBYTE* buffer, ULONG bytes, AHIRequest* link) {
@@ -40,8 +42,8 @@ void send(AHIRequest* request, UBYTE* buffer, ULONG bytes, AHIRequest* link) {
     request->ahir_Std.io_Data = buffer;
     request->ahir_Std.io_Length = bytes;
     request->ahir_Std.io_Offset = 0;
-    request->ahir_Frequency = freq;
-    request->ahir_Type = ahi_type;
+    request->ahir_Frequency = settings.freq;
+    request->ahir_Type = settings.ahi_type;
     request->ahir_Volume = kFullVolume;
     request->ahir_Position = kCentre;
     request->ahir_Link = link;
@@ -68,7 +70,7 @@ bool set_up(PlayerResources& r) {
         return false;
     }
     std::memcpy(r.request2, r.request1, sizeof(AHIRequest));
-    r.buffer_bytes = num_of_blocks * size_of_block;
+    r.buffer_bytes = settings.num_of_blocks * settings.size_of_block;
     r.ahi_buf1 = static_cast<UBYTE*>(AllocMem(r.buffer_bytes, MEMF_ANY | MEMF_CLEAR));
     if (!r.ahi_buf1) {
         PutStr("sorry, can't malloc for ahi_buf1");
@@ -88,7 +90,7 @@ void play(PlayerResources& r) {
     render(r.ahi_buf2);
     send(r.request1, r.ahi_buf1, r.buffer_bytes, nullptr);
     send(r.request2, r.ahi_buf2, r.buffer_bytes, r.request1);
-    player_started.store(1);
+    music.player_started.store(1);
     const ULONG port_signal = 1u << r.port->mp_SigBit;
     for (;;) {
         if (Wait(port_signal | SIGBREAKF_CTRL_C) & SIGBREAKF_CTRL_C) break;
@@ -122,10 +124,10 @@ void play_module_routine() {
     if (set_up(resources))
         play(resources);
     else
-        player_started.store(1);
+        music.player_started.store(1);
     clean_up(resources);
     // The main task frees the module once it reads this: nothing after it.
-    player_done.store(1);
+    music.player_done.store(1);
 }
 
 }  // namespace mag

@@ -9,13 +9,10 @@
 #include "platform/ahi/ahi.h"
 #include "platform/dos/dos.h"
 #include "platform/exec/exec.h"
-#include "startup/settings.h"
+#include "state/effects.h"
+#include "state/settings.h"
 
 namespace mag {
-
-UBYTE* snd_buffer[5] = {};
-LONG sound_file_size[5] = {};
-std::atomic<LONG> number{0};
 
 namespace {
 
@@ -60,9 +57,9 @@ void load_sound(const char* path, int n) {
         std::fclose(file);
         sound_file_failed();
     }
-    if (snd_buffer[n]) FreeMem(snd_buffer[n], static_cast<ULONG>(sound_file_size[n]));
-    snd_buffer[n] = nullptr;
-    sound_file_size[n] = 0;
+    if (effects.snd_buffer[n]) FreeMem(effects.snd_buffer[n], static_cast<ULONG>(effects.sound_file_size[n]));
+    effects.snd_buffer[n] = nullptr;
+    effects.sound_file_size[n] = 0;
     // An empty file is an effect that plays nothing.
     if (size > 0) {
         auto* buffer = static_cast<UBYTE*>(AllocMem(static_cast<ULONG>(size), MEMF_ANY));
@@ -72,14 +69,14 @@ void load_sound(const char* path, int n) {
             sound_file_failed();
         }
         std::size_t got = std::fread(buffer, 1, static_cast<std::size_t>(size), file);
-        snd_buffer[n] = buffer;
-        sound_file_size[n] = static_cast<LONG>(got);
+        effects.snd_buffer[n] = buffer;
+        effects.sound_file_size[n] = static_cast<LONG>(got);
     }
     std::fclose(file);
 }
 
 void load_all_sounds() {
-    if (!ahi && !ahi_fx_only) return;
+    if (!settings.ahi && !settings.ahi_fx_only) return;
     Printf("load sounds over ahi...");
     load_sound("PROGDIR:data/sounds/click.raw", 0);
     load_sound("PROGDIR:data/sounds/flip_page.raw", 1);
@@ -87,7 +84,7 @@ void load_all_sounds() {
 }
 
 void play_sound(int n) {
-    number.store(n);
+    effects.number.store(n);
     effect_started.store(false);
     ++effects_running;
     Process* process = CreateNewProcTags(
@@ -100,7 +97,7 @@ void play_sound(int n) {
 }
 
 void play_sound_routine() {
-    const LONG n = number.load();
+    const LONG n = effects.number.load();
     const bool known = n >= 0 && n < kSamples;
 
     AhiDeviceRegister();
@@ -117,8 +114,9 @@ void play_sound_routine() {
     } else {
         request->ahir_Std.io_Message.mn_Node.ln_Pri = kEffectPriority;
         request->ahir_Std.io_Command = CMD_WRITE;
-        request->ahir_Std.io_Data = known ? snd_buffer[n] : nullptr;
-        request->ahir_Std.io_Length = known && snd_buffer[n] ? static_cast<ULONG>(sound_file_size[n]) : 0;
+        request->ahir_Std.io_Data = known ? effects.snd_buffer[n] : nullptr;
+        request->ahir_Std.io_Length =
+            known && effects.snd_buffer[n] ? static_cast<ULONG>(effects.sound_file_size[n]) : 0;
         request->ahir_Std.io_Offset = 0;
         request->ahir_Frequency = kSampleRate;
         request->ahir_Type = AHIST_M8S;
@@ -144,9 +142,9 @@ void free_sounds() {
     // An effect still playing reads its sample: let it finish first.
     wait_for_sounds();
     for (int n = 0; n < kSamples; ++n) {
-        if (snd_buffer[n]) FreeMem(snd_buffer[n], static_cast<ULONG>(sound_file_size[n]));
-        snd_buffer[n] = nullptr;
-        sound_file_size[n] = 0;
+        if (effects.snd_buffer[n]) FreeMem(effects.snd_buffer[n], static_cast<ULONG>(effects.sound_file_size[n]));
+        effects.snd_buffer[n] = nullptr;
+        effects.sound_file_size[n] = 0;
     }
 }
 

@@ -8,10 +8,6 @@
 
 namespace mag {
 
-extern UBYTE* snd_buffer[5];         // the samples in memory (entries 0 and 1 used)
-extern LONG sound_file_size[5];      // their lengths in bytes
-extern std::atomic<LONG> number;     // the sample the next effect process plays
-
 // Loads sample n from path; a missing file ends the program. Called at
 // start-up when effects are enabled.
 void load_sound(const char* path, int n);

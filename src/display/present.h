@@ -6,17 +6,10 @@
 // vertical blank; full-screen mode flips the two screen buffers.
 #pragma once
 
-#include "platform/w3d/w3d.h"
 #include "platform/intuition/intuition.h"
+#include "platform/w3d/w3d.h"
 
 namespace mag {
-
-extern W3D_Scissor SwiDisp;          // the whole target
-extern W3D_Scissor s;                // the text area, rows 36-415
-extern W3D_Scissor menuclip_s;       // the menu clip, columns 16-167, rows 36-335
-extern W3D_Scissor options_s;        // the options picture band, rows 51-196
-extern W3D_Scissor DownPanel;        // the lower button panel, rows 432-479
-extern W3D_Scissor for_exit_button;  // the exit item of the main menu
 
 void SwitchDisplay(W3D_Context* context, Screen* screen);
 void SwitchDisplayText(W3D_Context* context, Screen* screen);

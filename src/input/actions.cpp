@@ -4,14 +4,12 @@
 
 #include "audio/module.h"
 #include "audio/sound.h"
+#include "display/clear.h"
 #include "display/display.h"
 #include "display/present.h"
 #include "input/get_input.h"
-#include "input/loop_state.h"
-#include "input/sections.h"
 #include "input/tracks.h"
 #include "platform/dos/dos.h"
-#include "reader/clear.h"
 #include "reader/pageturn.h"
 #include "reader/steps.h"
 #include "reader/views.h"
@@ -20,16 +18,22 @@
 #include "sections/list_rows.h"
 #include "sections/lists.h"
 #include "sections/wipes.h"
-#include "startup/settings.h"
-#include "startup/startup.h"
+#include "state/clips.h"
+#include "state/display.h"
+#include "state/loop.h"
+#include "state/sections.h"
+#include "state/settings.h"
+#include "state/startup.h"
 #include "text/layout.h"
 
 namespace mag {
 
-bool scene_list_on_screen() { return flag_scene_inside == 1; }
-bool coding_list_on_screen() { return flag_coding_inside == 1; }
-bool options_page_on_screen() { return flag_options_inside == 1; }
-bool no_list_and_no_options() { return !flag_scene_inside && !flag_coding_inside && !flag_options_inside; }
+bool scene_list_on_screen() { return sections.flag_scene_inside == 1; }
+bool coding_list_on_screen() { return sections.flag_coding_inside == 1; }
+bool options_page_on_screen() { return sections.flag_options_inside == 1; }
+bool no_list_and_no_options() {
+    return !sections.flag_scene_inside && !sections.flag_coding_inside && !sections.flag_options_inside;
+}
 
 namespace {
 
@@ -37,30 +41,30 @@ constexpr int RENDER_FAILED = 0;
 constexpr int DONE = 1;
 
 void click() {
-    if (ahi || ahi_fx_only) play_sound(0);
+    if (settings.ahi || settings.ahi_fx_only) play_sound(0);
 }
 
-void present() { SwitchDisplay(context, screen); }
+void present() { SwitchDisplay(display.context, display.screen); }
 
 void menu_effect(int item) {
-    menu_3d_effect(context, alp_val, item, 0);
-    draw_menu_item(context, MENU_X, MENU_Y, alp_val, item);
-    SwitchDisplayText(context, screen);
-    draw_menu_item(context, MENU_X, MENU_Y, alp_val, item);
+    menu_3d_effect(display.context, startup.alp_val, item, 0);
+    draw_menu_item(display.context, MENU_X, MENU_Y, startup.alp_val, item);
+    SwitchDisplayText(display.context, display.screen);
+    draw_menu_item(display.context, MENU_X, MENU_Y, startup.alp_val, item);
 }
 
 void show_clip(int clip) {
     random_func();
-    effect_clip(context, clip, rand_a);
-    SwitchDisplayText(context, screen);
-    draw_clip(context, CLIP_X, CLIP_Y, alp_val, clip);
-    SwitchDisplayText(context, screen);
-    current_clip = clip;
+    effect_clip(display.context, clip, loop.rand_a);
+    SwitchDisplayText(display.context, display.screen);
+    draw_clip(display.context, CLIP_X, CLIP_Y, startup.alp_val, clip);
+    SwitchDisplayText(display.context, display.screen);
+    sections.current_clip = clip;
 }
 
 // Closing the article: false when the fade-out refused (the action stops).
 bool close_article() {
-    flag_article_inside = 0;
+    sections.flag_article_inside = 0;
     if (!fadedown()) return false;
     free_article_data();
     return true;
@@ -68,7 +72,7 @@ bool close_article() {
 
 void clear_text_area_twice() {
     for (int n = 0; n < 2; ++n) {
-        clear_for_text(context, alp_val);
+        clear_for_text(display.context, startup.alp_val);
         present();
     }
 }
@@ -78,8 +82,8 @@ void brighten_section_picture(void (*draw_picture)(W3D_Context*, float), void (*
     const float brighten_step = 0.02f;
     for (float b = 0.0f; b < 0.3f; b = b + brighten_step) {
         for (int n = 0; n < 2; ++n) {
-            show(context, screen);
-            draw_picture(context, b);
+            show(display.context, display.screen);
+            draw_picture(display.context, b);
         }
     }
 }
@@ -87,34 +91,34 @@ void brighten_section_picture(void (*draw_picture)(W3D_Context*, float), void (*
 }  // namespace
 
 int open_scene_article(int i) {
-    articles_count_scene = i;
+    sections.articles_count_scene = i;
     click();
     fade_out_scene();
     if (!render_text(kSceneArticles[i].path)) return RENDER_FAILED;
     set_article_view(kSceneArticles[i]);
     if (fadeup()) {
-        flag_scene_inside = 0;
-        flag_article_inside = 1;
-        flag_scene_back_from_article = 1;
+        sections.flag_scene_inside = 0;
+        sections.flag_article_inside = 1;
+        sections.flag_scene_back_from_article = 1;
     }
     return DONE;
 }
 
 int open_coding_article(int i) {
-    articles_count_coding = i;
+    sections.articles_count_coding = i;
     click();
     for (int n = 0; n < 2; ++n) {
         present();
-        clear_for_articles_coding_sprite(context, alp_val);
+        clear_for_articles_coding_sprite(display.context, startup.alp_val);
     }
     Delay(3);
     fade_out_coding();
     if (!render_text(kCodingArticles[i].path)) return RENDER_FAILED;
     set_article_view(kCodingArticles[i]);
     if (fadeup()) {
-        flag_coding_inside = 0;
-        flag_article_inside = 1;
-        flag_coding_back_from_article = 1;
+        sections.flag_coding_inside = 0;
+        sections.flag_article_inside = 1;
+        sections.flag_coding_back_from_article = 1;
     }
     return DONE;
 }
@@ -124,10 +128,10 @@ int enter_scene_list() {
     show_clip(2);
     brighten_section_picture(draw_pict_scene, SwitchDisplayText);
     horisont_scene_effect_up();
-    scroll = 0;
-    flag_scene_inside = 1;
-    flag_coding_back_from_article = 0;
-    flag_intro_inside = 0;
+    loop.scroll = 0;
+    sections.flag_scene_inside = 1;
+    sections.flag_coding_back_from_article = 0;
+    sections.flag_intro_inside = 0;
     disable_idcmp_cashing();
     return DONE;
 }
@@ -137,45 +141,45 @@ int enter_coding_list() {
     show_clip(3);
     brighten_section_picture(draw_pict_coding, SwitchDisplay);
     horisont_coding_effect_up();
-    scroll = 0;
-    flag_coding_inside = 1;
-    flag_scene_back_from_article = 0;
+    loop.scroll = 0;
+    sections.flag_coding_inside = 1;
+    sections.flag_scene_back_from_article = 0;
     disable_idcmp_cashing();
     return DONE;
 }
 
 int menu_intro() {
     click();
-    if (flag_article_inside == 1 || (flag_intro_inside == 1 && no_list_and_no_options())) {
+    if (sections.flag_article_inside == 1 || (sections.flag_intro_inside == 1 && no_list_and_no_options())) {
         draw_current_text();
         present();
     }
     menu_effect(0);
-    if (flag_article_inside == 1 && !close_article()) return DONE;
-    flag_we_are_in_intro = 1;
-    flag_we_are_in_scene = 0;
-    flag_we_are_in_coding = 0;
+    if (sections.flag_article_inside == 1 && !close_article()) return DONE;
+    sections.flag_we_are_in_intro = 1;
+    sections.flag_we_are_in_scene = 0;
+    sections.flag_we_are_in_coding = 0;
     if (options_page_on_screen()) {
-        flag_options_inside = 0;
+        sections.flag_options_inside = 0;
         fade_out_options();
     }
     if (scene_list_on_screen()) {
-        flag_scene_inside = 0;
+        sections.flag_scene_inside = 0;
         horisont_scene_effect_down();
         fade_out_scene();
     }
     if (coding_list_on_screen()) {
-        flag_coding_inside = 0;
+        sections.flag_coding_inside = 0;
         horisont_coding_effect_down();
         fade_out_coding();
     }
-    flag_intro_inside = 1;
+    sections.flag_intro_inside = 1;
     clear_text_area_twice();
     show_clip(1);
     if (!render_text(kIntroFromMenu.path)) return RENDER_FAILED;
     set_article_view(kIntroFromMenu);
     if (fadeup()) {
-        flag_article_inside = 1;
+        sections.flag_article_inside = 1;
         disable_idcmp_cashing();
     }
     return DONE;
@@ -183,17 +187,17 @@ int menu_intro() {
 
 int menu_scene() {
     click();
-    if (flag_article_inside == 1 || flag_intro_inside == 1) {
+    if (sections.flag_article_inside == 1 || sections.flag_intro_inside == 1) {
         draw_current_text();
         present();
     }
     menu_effect(1);
-    if (flag_article_inside == 1 && !close_article()) return DONE;
-    flag_we_are_in_scene = 1;
-    flag_we_are_in_intro = 0;
-    flag_we_are_in_coding = 0;
+    if (sections.flag_article_inside == 1 && !close_article()) return DONE;
+    sections.flag_we_are_in_scene = 1;
+    sections.flag_we_are_in_intro = 0;
+    sections.flag_we_are_in_coding = 0;
     if (options_page_on_screen()) {
-        flag_options_inside = 0;
+        sections.flag_options_inside = 0;
         fade_out_options();
     }
     if (scene_list_on_screen()) {
@@ -201,7 +205,7 @@ int menu_scene() {
         fade_out_scene();
     }
     if (coding_list_on_screen()) {
-        flag_coding_inside = 0;
+        sections.flag_coding_inside = 0;
         horisont_coding_effect_down();
         fade_out_coding();
     }
@@ -209,24 +213,24 @@ int menu_scene() {
 }
 
 int menu_coding() {
-    flag_intro_inside = 0;
+    sections.flag_intro_inside = 0;
     click();
-    if (flag_article_inside == 1) {
+    if (sections.flag_article_inside == 1) {
         draw_current_text();
         present();
     }
     menu_effect(2);
-    if (flag_article_inside == 1 && !close_article()) return DONE;
-    flag_we_are_in_coding = 1;
-    flag_we_are_in_intro = 0;
-    flag_we_are_in_scene = 0;
+    if (sections.flag_article_inside == 1 && !close_article()) return DONE;
+    sections.flag_we_are_in_coding = 1;
+    sections.flag_we_are_in_intro = 0;
+    sections.flag_we_are_in_scene = 0;
     if (options_page_on_screen()) {
-        flag_options_inside = 0;
+        sections.flag_options_inside = 0;
         fade_out_options();
     }
     if (scene_list_on_screen()) {
         horisont_scene_effect_down();
-        flag_scene_inside = 0;
+        sections.flag_scene_inside = 0;
         fade_out_scene();
     }
     if (coding_list_on_screen()) {
@@ -237,9 +241,9 @@ int menu_coding() {
 }
 
 int menu_options() {
-    flag_intro_inside = 0;
+    sections.flag_intro_inside = 0;
     click();
-    if (flag_article_inside == 1) {
+    if (sections.flag_article_inside == 1) {
         draw_current_text();
         present();
     }
@@ -247,76 +251,76 @@ int menu_options() {
     if (options_page_on_screen()) fade_out_options();
     if (scene_list_on_screen()) {
         horisont_scene_effect_down();
-        flag_scene_inside = 0;
+        sections.flag_scene_inside = 0;
         fade_out_scene();
     }
     if (coding_list_on_screen()) {
         horisont_coding_effect_down();
-        flag_coding_inside = 0;
+        sections.flag_coding_inside = 0;
         fade_out_coding();
     }
-    if (flag_article_inside == 1 && !close_article()) return DONE;
+    if (sections.flag_article_inside == 1 && !close_article()) return DONE;
     clear_text_area_twice();
     show_clip(4);
     fade_in_options();
-    scroll = 0;
-    flag_options_inside = 1;
-    flag_scene_back_from_article = 0;
-    flag_coding_back_from_article = 0;
+    loop.scroll = 0;
+    sections.flag_options_inside = 1;
+    sections.flag_scene_back_from_article = 0;
+    sections.flag_coding_back_from_article = 0;
     disable_idcmp_cashing();
     return DONE;
 }
 
 int menu_exit() {
     click();
-    if (flag_article_inside == 1) draw_current_text();
-    menu_3d_effect(context, alp_val, 4, 0);
-    W3D_SetScissor(context, &for_exit_button);
-    draw_menu_item(context, MENU_X, MENU_Y, alp_val, 4);
-    SwitchDisplayText(context, screen);
-    draw_menu_item(context, MENU_X, MENU_Y, alp_val, 4);
-    W3D_SetScissor(context, &s);
+    if (sections.flag_article_inside == 1) draw_current_text();
+    menu_3d_effect(display.context, startup.alp_val, 4, 0);
+    W3D_SetScissor(display.context, &clips.for_exit_button);
+    draw_menu_item(display.context, MENU_X, MENU_Y, startup.alp_val, 4);
+    SwitchDisplayText(display.context, display.screen);
+    draw_menu_item(display.context, MENU_X, MENU_Y, startup.alp_val, 4);
+    W3D_SetScissor(display.context, &clips.s);
     Delay(20);
     stop_any_module();
     if (options_page_on_screen()) fade_out_options();
     if (scene_list_on_screen()) {
         horisont_scene_effect_down();
         fade_out_scene();
-        flag_scene_inside = 0;
+        sections.flag_scene_inside = 0;
     }
     if (coding_list_on_screen()) {
         horisont_coding_effect_down();
         fade_out_coding();
-        flag_coding_inside = 0;
+        sections.flag_coding_inside = 0;
     }
-    if (flag_article_inside == 1) {
+    if (sections.flag_article_inside == 1) {
         if (!close_article()) return DONE;
-        scroll = 0;
+        loop.scroll = 0;
     }
-    esc = 1;
+    loop.esc = 1;
     disable_idcmp_cashing();
     return DONE;
 }
 
 void close_request_exit() {
     stop_any_module();
-    scroll = 0;
-    esc = 1;
+    loop.scroll = 0;
+    loop.esc = 1;
 }
 
 int back_from_article(int from_escape) {
-    if (flag_article_inside == 1 && flag_intro_inside == 1) {
+    if (sections.flag_article_inside == 1 && sections.flag_intro_inside == 1) {
         if (!from_escape) return DONE;  // the right button does nothing on the introduction
         if (!close_article()) return DONE;
         return menu_exit();
     }
-    if (flag_article_inside == 1 && !close_article()) return DONE;
-    if (flag_scene_back_from_article == 1) {
-        flag_scene_back_from_article = 0;
+    if (sections.flag_article_inside == 1 && !close_article()) return DONE;
+    if (sections.flag_scene_back_from_article == 1) {
+        sections.flag_scene_back_from_article = 0;
         return enter_scene_list();
     }
-    if (flag_coding_back_from_article == 1) {
-        flag_coding_back_from_article = 0;
+    if (sections.flag_coding_back_from_article == 1) {
+        sections.flag_coding_back_from_article = 0;
         return enter_coding_list();
     }
     return from_escape ? menu_exit() : DONE;
@@ -324,42 +328,48 @@ int back_from_article(int from_escape) {
 
 int list_previous() {
     if (scene_list_on_screen()) {
-        articles_count_scene = articles_count_scene - 1 < 0 ? SCENE_ROWS - 1 : articles_count_scene - 1;
+        sections.articles_count_scene =
+            sections.articles_count_scene - 1 < 0 ? SCENE_ROWS - 1 : sections.articles_count_scene - 1;
         Delay(2);
         disable_idcmp_cashing();
-        scroll = 0;
+        loop.scroll = 0;
     } else if (coding_list_on_screen()) {
-        articles_count_coding = articles_count_coding - 1 < 0 ? CODING_ROWS - 1 : articles_count_coding - 1;
+        sections.articles_count_coding =
+            sections.articles_count_coding - 1 < 0 ? CODING_ROWS - 1 : sections.articles_count_coding - 1;
         Delay(2);
         disable_idcmp_cashing();
-        scroll = 0;
+        loop.scroll = 0;
     } else if (options_page_on_screen()) {
-        articles_count_options = articles_count_options - 1 < 0 ? TRACK_LINES - 1 : articles_count_options - 1;
-        W3D_SetScissor(context, &options_s);
-        choose_track(articles_count_options);
+        sections.articles_count_options =
+            sections.articles_count_options - 1 < 0 ? TRACK_LINES - 1 : sections.articles_count_options - 1;
+        W3D_SetScissor(display.context, &clips.options_s);
+        choose_track(sections.articles_count_options);
     } else {
-        scroll = 1;
+        loop.scroll = 1;
     }
     return DONE;
 }
 
 int list_next() {
     if (scene_list_on_screen()) {
-        articles_count_scene = articles_count_scene + 1 > SCENE_ROWS - 1 ? 0 : articles_count_scene + 1;
+        sections.articles_count_scene =
+            sections.articles_count_scene + 1 > SCENE_ROWS - 1 ? 0 : sections.articles_count_scene + 1;
         Delay(2);
         disable_idcmp_cashing();
-        scroll = 0;
+        loop.scroll = 0;
     } else if (coding_list_on_screen()) {
-        articles_count_coding = articles_count_coding + 1 > CODING_ROWS - 1 ? 0 : articles_count_coding + 1;
+        sections.articles_count_coding =
+            sections.articles_count_coding + 1 > CODING_ROWS - 1 ? 0 : sections.articles_count_coding + 1;
         Delay(2);
         disable_idcmp_cashing();
-        scroll = 0;
+        loop.scroll = 0;
     } else if (options_page_on_screen()) {
-        articles_count_options = articles_count_options + 1 > TRACK_LINES - 1 ? 0 : articles_count_options + 1;
-        W3D_SetScissor(context, &options_s);
-        choose_track(articles_count_options);
+        sections.articles_count_options =
+            sections.articles_count_options + 1 > TRACK_LINES - 1 ? 0 : sections.articles_count_options + 1;
+        W3D_SetScissor(display.context, &clips.options_s);
+        choose_track(sections.articles_count_options);
     } else {
-        scroll = -1;
+        loop.scroll = -1;
     }
     return DONE;
 }

@@ -8,17 +8,19 @@
 #include "display/present.h"
 #include "input/actions.h"
 #include "input/hit_areas.h"
-#include "input/loop_state.h"
-#include "input/sections.h"
 #include "input/tracks.h"
 #include "platform/dos/dos.h"
 #include "platform/timer/timer.h"
 #include "reader/pageturn.h"
-#include "reader/scroll.h"
 #include "reader/steps.h"
 #include "screens/navigation.h"
 #include "screens/panel.h"
-#include "startup/startup.h"
+#include "state/clips.h"
+#include "state/display.h"
+#include "state/loop.h"
+#include "state/scroll.h"
+#include "state/sections.h"
+#include "state/startup.h"
 
 namespace mag {
 
@@ -50,40 +52,52 @@ int wheel_down() {
 
 int raw_key(UWORD code, UWORD qualifier) {
     if (qualifier & IEQUALIFIER_REPEAT) return OK;
-    if (scroll_by_mouse) return OK;
-    any_key = 1;
+    if (loop.scroll_by_mouse) return OK;
+    loop.any_key = 1;
     if (code >= 0x01 && code <= 0x0A) {
         digit_track_switch(code - 1);
         return OK;
     }
     switch (code) {
-        case 0x10: W3D_SetScissor(context, &s); return menu_exit();
-        case 0x17: W3D_SetScissor(context, &s); return menu_intro();
-        case 0x18: W3D_SetScissor(context, &s); return menu_options();
-        case 0x21: W3D_SetScissor(context, &s); return menu_scene();
-        case 0x33: W3D_SetScissor(context, &s); return menu_coding();
-        case 0x45: W3D_SetScissor(context, &s); return back_from_article(1);
+        case 0x10:
+            W3D_SetScissor(display.context, &clips.s);
+            return menu_exit();
+        case 0x17:
+            W3D_SetScissor(display.context, &clips.s);
+            return menu_intro();
+        case 0x18:
+            W3D_SetScissor(display.context, &clips.s);
+            return menu_options();
+        case 0x21:
+            W3D_SetScissor(display.context, &clips.s);
+            return menu_scene();
+        case 0x33:
+            W3D_SetScissor(display.context, &clips.s);
+            return menu_coding();
+        case 0x45:
+            W3D_SetScissor(display.context, &clips.s);
+            return back_from_article(1);
         case 0x43:
         case 0x44:
-            if (scene_list_on_screen()) return open_scene_article(articles_count_scene);
-            if (coding_list_on_screen()) return open_coding_article(articles_count_coding);
+            if (scene_list_on_screen()) return open_scene_article(sections.articles_count_scene);
+            if (coding_list_on_screen()) return open_coding_article(sections.articles_count_coding);
             return OK;
         case 0x3E: return list_previous();
         case 0x1E: return list_next();
         case 0x4C:
-            if (pass_guard) return OK;
+            if (loop.pass_guard) return OK;
             return shift_held(qualifier) ? page_action(pgup) : list_previous();
         case 0x4D:
-            if (pass_guard) return OK;
+            if (loop.pass_guard) return OK;
             return shift_held(qualifier) ? page_action(pgdown) : list_next();
         case NM_WHEEL_UP: {
             int result = wheel_up();
-            if (no_list_and_no_options()) pass_guard = 1;
+            if (no_list_and_no_options()) loop.pass_guard = 1;
             return result;
         }
         case NM_WHEEL_DOWN: {
             int result = wheel_down();
-            if (no_list_and_no_options()) pass_guard = 1;
+            if (no_list_and_no_options()) loop.pass_guard = 1;
             return result;
         }
         case 0x2D:
@@ -98,19 +112,21 @@ int raw_key(UWORD code, UWORD qualifier) {
         case 0x70: return page_action(go_to_begin);
         case 0x1D:
         case 0x71: return page_action(go_to_end);
-        default: scroll = 0; return OK;
+        default:
+            loop.scroll = 0;
+            return OK;
     }
 }
 
 void mouse_move(WORD mouse_x, WORD mouse_y) {
-    if (scroll_by_mouse) move_by_mouse(mouse_y);
+    if (loop.scroll_by_mouse) move_by_mouse(mouse_y);
     if (scene_list_on_screen() && kSceneHover.holds(mouse_x, mouse_y)) {
         int row = hit::row_of(kListRows, mouse_y, SCENE_ROWS);
-        if (row >= 0) articles_count_scene = row;
+        if (row >= 0) sections.articles_count_scene = row;
     }
     if (coding_list_on_screen() && kCodingHover.holds(mouse_x, mouse_y)) {
         int row = hit::row_of(kListRows, mouse_y, CODING_ROWS);
-        if (row >= 0) articles_count_coding = row;
+        if (row >= 0) sections.articles_count_coding = row;
     }
 }
 
@@ -130,13 +146,13 @@ int left_press(WORD mouse_x, WORD mouse_y) {
         if (row >= 0) return open_coding_article(row);
     }
     if (options_page_on_screen()) {
-        W3D_SetScissor(context, &options_s);
+        W3D_SetScissor(display.context, &clips.options_s);
         int row = kTrackX.holds(mouse_x) ? hit::row_of(kTrackRows, mouse_y) : -1;
         if (row >= 0) {
             choose_track(row);
             return OK;
         }
-        W3D_SetScissor(context, &s);
+        W3D_SetScissor(display.context, &clips.s);
     }
     if (kMenuX.holds(mouse_x)) {
         switch (hit::row_of(kMenuRows, mouse_y)) {
@@ -149,23 +165,23 @@ int left_press(WORD mouse_x, WORD mouse_y) {
         }
     }
     if (options_page_on_screen()) return OK;
-    if (kScrollBarArea.holds(mouse_x, mouse_y) && (flag_article_inside || flag_intro_inside)) {
-        const float top = y_of_bar + TRACK_TOP;
-        if (mouse_y >= top && mouse_y <= top + static_cast<float>(size_of_bar)) {
-            diff_y = static_cast<LONG>(mouse_y - y_of_bar - TRACK_TOP);
-            scroll_by_mouse = 1;
+    if (kScrollBarArea.holds(mouse_x, mouse_y) && (sections.flag_article_inside || sections.flag_intro_inside)) {
+        const float top = scroll.y_of_bar + TRACK_TOP;
+        if (mouse_y >= top && mouse_y <= top + static_cast<float>(scroll.size_of_bar)) {
+            loop.diff_y = static_cast<LONG>(mouse_y - scroll.y_of_bar - TRACK_TOP);
+            loop.scroll_by_mouse = 1;
         }
         return OK;
     }
     if (!no_list_and_no_options()) return OK;
     if (kLineButtonsX.holds(mouse_x)) {
         if (kLineUp.holds(mouse_x, mouse_y)) {
-            scroll = 1;
-            up_was_pressed = 1;
+            loop.scroll = 1;
+            loop.up_was_pressed = 1;
             panel_press(1);
         } else if (kLineDown.holds(mouse_x, mouse_y)) {
-            scroll = -1;
-            down_was_pressed = 1;
+            loop.scroll = -1;
+            loop.down_was_pressed = 1;
             panel_press(2);
         }
         return OK;
@@ -174,10 +190,10 @@ int left_press(WORD mouse_x, WORD mouse_y) {
         const hit::Rect& area;
         UWORD& held;
         int button;
-    } buttons[] = {{kPageUp, left_was_pressed, 3},
-                   {kPageDown, right_was_pressed, 4},
-                   {kHome, home_was_pressed, 5},
-                   {kEnd, end_was_pressed, 6}};
+    } buttons[] = {{kPageUp, loop.left_was_pressed, 3},
+                   {kPageDown, loop.right_was_pressed, 4},
+                   {kHome, loop.home_was_pressed, 5},
+                   {kEnd, loop.end_was_pressed, 6}};
     for (PageButton& b : buttons) {
         if (!b.area.holds(mouse_x, mouse_y)) continue;
         b.held = 1;
@@ -187,36 +203,38 @@ int left_press(WORD mouse_x, WORD mouse_y) {
 }
 
 void left_release(WORD mouse_y) {
-    scroll = 0;
+    loop.scroll = 0;
     if (options_page_on_screen()) return;
-    if (scroll_by_mouse) {
-        scroll_by_mouse = 0;
-        if (y_of_bar == static_cast<float>(TRACK_TOP + TRACK_ROWS - size_of_bar + diff_y))
-            y_of_bar = static_cast<float>(TRACK_ROWS - size_of_bar);
-        else if (y == TOP_Y)
-            y_of_bar = 0;
+    if (loop.scroll_by_mouse) {
+        loop.scroll_by_mouse = 0;
+        if (scroll.y_of_bar == static_cast<float>(TRACK_TOP + TRACK_ROWS - scroll.size_of_bar + loop.diff_y))
+            scroll.y_of_bar = static_cast<float>(TRACK_ROWS - scroll.size_of_bar);
+        else if (scroll.y == TOP_Y)
+            scroll.y_of_bar = 0;
         else
-            y_of_bar = static_cast<float>(mouse_y - diff_y - TRACK_TOP);
-        bar_offset = y_of_bar;
+            scroll.y_of_bar = static_cast<float>(mouse_y - loop.diff_y - TRACK_TOP);
+        scroll.bar_offset = scroll.y_of_bar;
     }
     if (!no_list_and_no_options()) return;
-    if (up_was_pressed) {
-        scroll = 0;
-        up_was_pressed = 0;
+    if (loop.up_was_pressed) {
+        loop.scroll = 0;
+        loop.up_was_pressed = 0;
         panel_release();
         return;
     }
-    if (down_was_pressed) {
-        scroll = 0;
-        down_was_pressed = 0;
+    if (loop.down_was_pressed) {
+        loop.scroll = 0;
+        loop.down_was_pressed = 0;
         panel_release();
         return;
     }
     struct PageButton {
         UWORD& held;
         int (*jump)();
-    } buttons[] = {{left_was_pressed, pgup}, {right_was_pressed, pgdown}, {home_was_pressed, go_to_begin},
-                   {end_was_pressed, go_to_end}};
+    } buttons[] = {{loop.left_was_pressed, pgup},
+                   {loop.right_was_pressed, pgdown},
+                   {loop.home_was_pressed, go_to_begin},
+                   {loop.end_was_pressed, go_to_end}};
     for (PageButton& b : buttons) {
         if (!b.held) continue;
         b.held = 0;
@@ -247,38 +265,38 @@ int wheel(const IntuiMessage* message) {
 
 void random_func() {
     std::srand(static_cast<unsigned>(TimerCalendarSeconds()));
-    rand_a = std::rand() % 4 + 1;
+    loop.rand_a = std::rand() % 4 + 1;
 }
 
 void panel_press(int k) {
     draw_current_text();
-    W3D_SetScissor(context, &DownPanel);
+    W3D_SetScissor(display.context, &clips.DownPanel);
     for (int n = 0; n < 2; ++n) {
-        draw_pressed_button(context, alp_val, PANEL_X, PANEL_Y, k);
-        SwitchDisplayDownPanel(context, screen);
+        draw_pressed_button(display.context, startup.alp_val, PANEL_X, PANEL_Y, k);
+        SwitchDisplayDownPanel(display.context, display.screen);
     }
-    W3D_SetScissor(context, &s);
+    W3D_SetScissor(display.context, &clips.s);
     draw_current_text();
 }
 
 void panel_release() {
     draw_current_text();
-    W3D_SetScissor(context, &DownPanel);
+    W3D_SetScissor(display.context, &clips.DownPanel);
     for (int n = 0; n < 2; ++n) {
-        draw_pict_navigation(context, alp_val);
-        SwitchDisplayDownPanel(context, screen);
+        draw_pict_navigation(display.context, startup.alp_val);
+        SwitchDisplayDownPanel(display.context, display.screen);
     }
-    W3D_SetScissor(context, &s);
+    W3D_SetScissor(display.context, &clips.s);
     draw_current_text();
 }
 
 int GetInput(Window* window) {
-    pass_guard = 0;
+    loop.pass_guard = 0;
     for (;;) {
         // A close request from the desktop or a signal ends the reader at
         // once, even when its message was dropped with queued input during
         // an animation; the exit item's animation would take seconds.
-        if (!esc && CloseRequested()) close_request_exit();
+        if (!loop.esc && CloseRequested()) close_request_exit();
         auto* message = reinterpret_cast<IntuiMessage*>(GetMsg(window->UserPort));
         if (!message) return 1;
         const ULONG cls = message->Class;

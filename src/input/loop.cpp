@@ -1,14 +1,15 @@
 // The interaction loop: the only place the reader waits.
+#include "state/loop.h"
 #include "display/display.h"
 #include "display/present.h"
 #include "input/get_input.h"
-#include "input/loop_state.h"
-#include "input/sections.h"
 #include "platform/dos/dos.h"
 #include "reader/steps.h"
 #include "screens/options_page.h"
 #include "sections/list_rows.h"
 #include "sections/lists.h"
+#include "state/display.h"
+#include "state/sections.h"
 
 namespace mag {
 
@@ -17,7 +18,8 @@ namespace {
 constexpr int PULSE_STEPS = 41;  // the highlight narrows over 41 frames and widens over 41
 
 bool only(UWORD flag) {
-    const int shown = flag_scene_inside + flag_coding_inside + flag_options_inside + flag_article_inside;
+    const int shown = sections.flag_scene_inside + sections.flag_coding_inside + sections.flag_options_inside +
+                      sections.flag_article_inside;
     return flag == 1 && shown == 1;
 }
 
@@ -32,33 +34,35 @@ struct List {
 
 void list_frame(const List& list, int squeeze) {
     const int selected = list.selected;
-    list.picture(context, 1.0f);
+    list.picture(display.context, 1.0f);
     for (int i = 0; i < list.rows; ++i)
-        if (i != selected) list.caption(context, LIST_X, kListRows[i].top, 0.99f, i);
-    list.caption(context, LIST_X, kListRows[selected].top, 0.99f, selected);
-    list.highlight(context, LIST_X, kListRows[selected].top, 0.5f, list.rows, squeeze);
-    SwitchDisplayText(context, screen);
+        if (i != selected) list.caption(display.context, LIST_X, kListRows[i].top, 0.99f, i);
+    list.caption(display.context, LIST_X, kListRows[selected].top, 0.99f, selected);
+    list.highlight(display.context, LIST_X, kListRows[selected].top, 0.5f, list.rows, squeeze);
+    SwitchDisplayText(display.context, display.screen);
 }
 
 void scene_list_frame(int squeeze) {
-    list_frame({articles_count_scene, SCENE_ROWS, draw_pict_scene, draw_text_scene, draw_texts_scene}, squeeze);
+    list_frame({sections.articles_count_scene, SCENE_ROWS, draw_pict_scene, draw_text_scene, draw_texts_scene},
+               squeeze);
 }
 
 void coding_list_frame(int squeeze) {
-    list_frame({articles_count_coding, CODING_ROWS, draw_pict_coding, draw_text_coding, draw_texts_coding}, squeeze);
+    list_frame({sections.articles_count_coding, CODING_ROWS, draw_pict_coding, draw_text_coding, draw_texts_coding},
+               squeeze);
 }
 
 void options_frame(int squeeze) {
-    const int selected = articles_count_options;
-    draw_options_main(context, 0.99f);
+    const int selected = sections.articles_count_options;
+    draw_options_main(display.context, 0.99f);
     for (int i = 0; i < TRACK_LINES; ++i)
-        if (i != selected) draw_text_options(context, TRACK_X, kTrackRows[i].top, 0.99f, i);
-    draw_text_options(context, TRACK_X, kTrackRows[selected].top, 0.99f, selected);
-    draw_texts_coding(context, TRACK_X, kTrackRows[selected].top, 0.5f, CODING_ROWS, squeeze);
-    SwitchDisplayText(context, screen);
+        if (i != selected) draw_text_options(display.context, TRACK_X, kTrackRows[i].top, 0.99f, i);
+    draw_text_options(display.context, TRACK_X, kTrackRows[selected].top, 0.99f, selected);
+    draw_texts_coding(display.context, TRACK_X, kTrackRows[selected].top, 0.5f, CODING_ROWS, squeeze);
+    SwitchDisplayText(display.context, display.screen);
     // The highlight once more into the buffer drawn next.
-    draw_text_options(context, TRACK_X, kTrackRows[selected].top, 0.99f, selected);
-    draw_texts_coding(context, TRACK_X, kTrackRows[selected].top, 0.5f, CODING_ROWS, squeeze);
+    draw_text_options(display.context, TRACK_X, kTrackRows[selected].top, 0.99f, selected);
+    draw_texts_coding(display.context, TRACK_X, kTrackRows[selected].top, 0.5f, CODING_ROWS, squeeze);
 }
 
 int pulse_phase(int frame) { return frame < PULSE_STEPS ? frame : 2 * PULSE_STEPS - 1 - frame; }
@@ -67,9 +71,9 @@ int pulse_phase(int frame) { return frame < PULSE_STEPS ? frame : 2 * PULSE_STEP
 // when the input handler failed.
 bool pulse(UWORD& on_screen, void (*draw_frame)(int), bool stop_at_key) {
     for (int frame = 0; frame < 2 * PULSE_STEPS; ++frame) {
-        if (!GetInput(window)) return false;
-        if (esc) return true;  // the reader is ending: nothing more to show
-        if (stop_at_key && any_key) return true;
+        if (!GetInput(display.window)) return false;
+        if (loop.esc) return true;  // the reader is ending: nothing more to show
+        if (stop_at_key && loop.any_key) return true;
         if (on_screen == 1) draw_frame(pulse_phase(frame));
     }
     return true;
@@ -83,20 +87,22 @@ bool failed() {
 }  // namespace
 
 int interaction_loop() {
-    while (esc == 0) {
-        if (only(flag_scene_inside) && !pulse(flag_scene_inside, scene_list_frame, false)) return failed();
-        if (only(flag_coding_inside) && !pulse(flag_coding_inside, coding_list_frame, false)) return failed();
-        if (only(flag_options_inside) && !pulse(flag_options_inside, options_frame, true))
+    while (loop.esc == 0) {
+        if (only(sections.flag_scene_inside) && !pulse(sections.flag_scene_inside, scene_list_frame, false))
+            return failed();
+        if (only(sections.flag_coding_inside) && !pulse(sections.flag_coding_inside, coding_list_frame, false))
+            return failed();
+        if (only(sections.flag_options_inside) && !pulse(sections.flag_options_inside, options_frame, true))
             return failed();
         // The exit, or a close request, seen during a pulse has set esc
         // already; a close request's message is gone by now, and a window
         // that is not the active one gets no ticks to wake the wait.
-        if (esc) break;
-        WaitPort(window->UserPort);
-        any_key = 0;
-        if (!GetInput(window)) return failed();
-        if (scroll == 1) up();
-        if (scroll == -1) down();
+        if (loop.esc) break;
+        WaitPort(display.window->UserPort);
+        loop.any_key = 0;
+        if (!GetInput(display.window)) return failed();
+        if (loop.scroll == 1) up();
+        if (loop.scroll == -1) down();
     }
     return 1;
 }

@@ -5,10 +5,13 @@
 #include "display/display.h"
 #include "display/present.h"
 #include "input/actions.h"
-#include "input/loop_state.h"
-#include "input/sections.h"
 #include "platform/dos/dos.h"
 #include "screens/options_page.h"
+#include "state/clips.h"
+#include "state/display.h"
+#include "state/loop.h"
+#include "state/sections.h"
+#include "state/tracks.h"
 
 namespace mag {
 
@@ -29,7 +32,7 @@ const char* const kTracks[TRACK_LINES] = {
 
 void music_failed() {
     PutStr("play_module_false!");
-    esc = 1;
+    loop.esc = 1;
 }
 
 }  // namespace
@@ -37,28 +40,28 @@ void music_failed() {
 const char* track_path(int index) { return kTracks[index]; }
 
 void choose_track(int k) {
-    pass_guard = 1;
+    loop.pass_guard = 1;
     stop_any_module();
-    draw_effect_options_pict(current_opt_pict, k, 1);
-    current_opt_pict = k;
-    articles_count_options = k;
+    draw_effect_options_pict(tracks.current_opt_pict, k, 1);
+    tracks.current_opt_pict = k;
+    sections.articles_count_options = k;
     if (play_any_module(kTracks[k])) {
         disable_idcmp_cashing();
-        W3D_SetScissor(context, &s);
+        W3D_SetScissor(display.context, &clips.s);
     } else {
         music_failed();
     }
 }
 
 void digit_track_switch(int k) {
-    articles_count_options = k;
+    sections.articles_count_options = k;
     if (options_page_on_screen()) {
-        W3D_SetScissor(context, &options_s);
+        W3D_SetScissor(display.context, &clips.options_s);
         choose_track(k);
         return;
     }
     stop_any_module();
-    current_opt_pict = k;
+    tracks.current_opt_pict = k;
     if (!play_any_module(kTracks[k])) music_failed();
 }
 

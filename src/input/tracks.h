@@ -5,8 +5,6 @@
 
 namespace mag {
 
-extern LONG current_opt_pict;  // index of the track last started; the options page shows its picture
-
 // The module file of track index 0..9.
 const char* track_path(int index);
 

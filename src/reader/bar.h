@@ -7,9 +7,6 @@
 
 namespace mag {
 
-extern UWORD* bar_buffer;  // the bar picture, 16x16 R5G6B5 texels as in the file
-extern W3D_Texture* bar_tex;  // texture over bar_buffer; lives until shutdown
-
 // Reads "PROGDIR:data/full_picts/bar.raw" and makes bar_tex with the global
 // context. Called once by start-up after the picture uploads. Returns 1, or 0
 // ("can't open file bar.raw" for a missing file; nothing more for a failed

@@ -3,25 +3,26 @@
 #include <algorithm>
 
 #include "audio/sound.h"
+#include "display/clear.h"
 #include "display/display.h"
 #include "display/present.h"
-#include "input/sections.h"
 #include "reader/bar.h"
-#include "reader/clear.h"
-#include "reader/scroll.h"
 #include "reader/steps.h"
 #include "reader/view_geometry.h"
 #include "screens/navigation.h"
 #include "sections/lists.h"
-#include "startup/settings.h"
-#include "startup/startup.h"
+#include "state/clips.h"
+#include "state/display.h"
+#include "state/pageturn.h"
+#include "state/scroll.h"
+#include "state/sections.h"
+#include "state/settings.h"
+#include "state/startup.h"
+#include "state/text.h"
 #include "text/draw.h"
 #include "text/layout.h"
 
 namespace mag {
-
-float alpha = 0.0f;
-float step = 0.0f;
 
 namespace {
 
@@ -32,139 +33,140 @@ constexpr int PAGE_TURN_SOUND = 1;
 // The first pair whose top lies in the window, or -1; the fades draw it and
 // the two after it.
 LONG first_visible_pair() {
-    for (LONG k = 0; k < cnt_save; ++k) {
-        const LONG top = y + 256 * k;
+    for (LONG k = 0; k < text.cnt_save; ++k) {
+        const LONG top = scroll.y + 256 * k;
         if (top >= -206 && top < 371) return k;
     }
     return -1;
 }
 
 void draw_visible_pairs(LONG first, float level) {
-    for (LONG k = first; k < first + 3 && k < cnt_save; ++k) draw_text(context, TEXT_X, y + 256 * k, level, k);
+    for (LONG k = first; k < first + 3 && k < text.cnt_save; ++k)
+        draw_text(display.context, TEXT_X, scroll.y + 256 * k, level, k);
 }
 
 // The article-name strip of the section on show, or -1 when none is due.
 int article_name_strip() {
-    if (flag_we_are_in_intro == 1) return 0;
-    if (flag_we_are_in_scene == 1) return articles_count_scene + 1;
-    if (flag_we_are_in_coding == 1) return articles_count_coding + 12;
+    if (sections.flag_we_are_in_intro == 1) return 0;
+    if (sections.flag_we_are_in_scene == 1) return sections.articles_count_scene + 1;
+    if (sections.flag_we_are_in_coding == 1) return sections.articles_count_coding + 12;
     return -1;
 }
 
 void play_page_turn() {
-    if (ahi == 1 || ahi_fx_only == 1) play_sound(PAGE_TURN_SOUND);
+    if (settings.ahi == 1 || settings.ahi_fx_only == 1) play_sound(PAGE_TURN_SOUND);
 }
 
 }  // namespace
 
 int fadeup() {
-    step = 0.05f;
+    pageturn.step = 0.05f;
     const LONG first = first_visible_pair();
     const int strip = article_name_strip();
     if (first >= 0) {
         // Single-precision steps: 20 frames, 0.00 .. 0.95.
-        for (alpha = 0.0f; alpha < alp_val; alpha += step) {
-            clear_for_text(context, alp_val);
-            draw_visible_pairs(first, alpha);
-            draw_a_bar(context, BAR_X, bar_offset + BAR_TOP, alpha);
+        for (pageturn.alpha = 0.0f; pageturn.alpha < startup.alp_val; pageturn.alpha += pageturn.step) {
+            clear_for_text(display.context, startup.alp_val);
+            draw_visible_pairs(first, pageturn.alpha);
+            draw_a_bar(display.context, BAR_X, scroll.bar_offset + BAR_TOP, pageturn.alpha);
             if (strip >= 0) {
-                W3D_SetScissor(context, &SwiDisp);
-                draw_article_name(context, NAME_X, NAME_Y, alpha, strip);
-                W3D_SetScissor(context, &s);
+                W3D_SetScissor(display.context, &clips.SwiDisp);
+                draw_article_name(display.context, NAME_X, NAME_Y, pageturn.alpha, strip);
+                W3D_SetScissor(display.context, &clips.s);
             }
-            SwitchDisplayText(context, screen);
+            SwitchDisplayText(display.context, display.screen);
         }
-        alpha = 1.0f;
-        draw_visible_pairs(first, alpha);
-        draw_a_bar(context, BAR_X, bar_offset + BAR_TOP, alpha);
+        pageturn.alpha = 1.0f;
+        draw_visible_pairs(first, pageturn.alpha);
+        draw_a_bar(display.context, BAR_X, scroll.bar_offset + BAR_TOP, pageturn.alpha);
     }
-    SwitchDisplayText(context, screen);
+    SwitchDisplayText(display.context, display.screen);
     return 1;
 }
 
 int fadedown() {
-    step = 0.05f;
+    pageturn.step = 0.05f;
     const LONG first = first_visible_pair();
     const int strip = article_name_strip();
-    const bool leaving = flag_article_inside == 0;
+    const bool leaving = sections.flag_article_inside == 0;
     if (first >= 0) {
         // Single-precision steps: 20 frames, 0.99 .. 0.04.
-        for (alpha = 0.99f; alpha > 0.02f; alpha -= step) {
-            clear_for_text(context, alp_val);
-            draw_visible_pairs(first, alpha);
-            draw_a_bar(context, BAR_X, y_of_bar + BAR_TOP, alpha);
+        for (pageturn.alpha = 0.99f; pageturn.alpha > 0.02f; pageturn.alpha -= pageturn.step) {
+            clear_for_text(display.context, startup.alp_val);
+            draw_visible_pairs(first, pageturn.alpha);
+            draw_a_bar(display.context, BAR_X, scroll.y_of_bar + BAR_TOP, pageturn.alpha);
             if (leaving && strip >= 0) {
-                W3D_SetScissor(context, &SwiDisp);
-                draw_navigation_top_line(context, 0.99f);
-                draw_article_name(context, NAME_X, NAME_Y, alpha, strip);
-                W3D_SetScissor(context, &s);
+                W3D_SetScissor(display.context, &clips.SwiDisp);
+                draw_navigation_top_line(display.context, 0.99f);
+                draw_article_name(display.context, NAME_X, NAME_Y, pageturn.alpha, strip);
+                W3D_SetScissor(display.context, &clips.s);
             }
-            SwitchDisplayText(context, screen);
+            SwitchDisplayText(display.context, display.screen);
         }
     }
     if (leaving) {
         // The plain top line goes into both buffers of the double buffer.
-        W3D_SetScissor(context, &SwiDisp);
-        draw_navigation_top_line(context, 0.99f);
-        SwitchDisplay(context, screen);
-        draw_navigation_top_line(context, 0.99f);
-        W3D_SetScissor(context, &s);
+        W3D_SetScissor(display.context, &clips.SwiDisp);
+        draw_navigation_top_line(display.context, 0.99f);
+        SwitchDisplay(display.context, display.screen);
+        draw_navigation_top_line(display.context, 0.99f);
+        W3D_SetScissor(display.context, &clips.s);
     }
-    SwitchDisplayText(context, screen);
+    SwitchDisplayText(display.context, display.screen);
     return 1;
 }
 
 int pgdown() {
-    if (cnt_save < 3 || y <= bottom_limit()) return 0;
+    if (text.cnt_save < 3 || scroll.y <= bottom_limit()) return 0;
     play_page_turn();
-    bar_offset = y_of_bar;
+    scroll.bar_offset = scroll.y_of_bar;
     fadedown();
-    y = std::max(y - PAGE_ROWS, bottom_limit());
+    scroll.y = std::max(scroll.y - PAGE_ROWS, bottom_limit());
     const auto lowest = static_cast<float>(PAGE_ROWS - bar_height());
-    y_of_bar = std::min(y_of_bar + page_keys_y, lowest);
-    bar_offset = y_of_bar;
+    scroll.y_of_bar = std::min(scroll.y_of_bar + scroll.page_keys_y, lowest);
+    scroll.bar_offset = scroll.y_of_bar;
     fadeup();
     return 1;
 }
 
 int pgup() {
-    if (cnt_save < 3 || y == TOP_Y) return 0;
+    if (text.cnt_save < 3 || scroll.y == TOP_Y) return 0;
     play_page_turn();
-    bar_offset = y_of_bar;
+    scroll.bar_offset = scroll.y_of_bar;
     fadedown();
-    y += PAGE_ROWS;
-    if (y > TOP_Y) {
-        y = TOP_Y;
-        y_of_bar = 0.0f;
+    scroll.y += PAGE_ROWS;
+    if (scroll.y > TOP_Y) {
+        scroll.y = TOP_Y;
+        scroll.y_of_bar = 0.0f;
     } else {
-        y_of_bar = std::max(y_of_bar - page_keys_y, 0.0f);
+        scroll.y_of_bar = std::max(scroll.y_of_bar - scroll.page_keys_y, 0.0f);
     }
-    bar_offset = y_of_bar;
+    scroll.bar_offset = scroll.y_of_bar;
     fadeup();
     return 1;
 }
 
 int go_to_begin() {
-    if (y == TOP_Y || cnt_save < 3) return 0;
+    if (scroll.y == TOP_Y || text.cnt_save < 3) return 0;
     play_page_turn();
-    bar_offset = y_of_bar;
+    scroll.bar_offset = scroll.y_of_bar;
     fadedown();
-    y = TOP_Y;
-    y_of_bar = 0.0f;
-    bar_offset = 0.0f;
+    scroll.y = TOP_Y;
+    scroll.y_of_bar = 0.0f;
+    scroll.bar_offset = 0.0f;
     fadeup();
     return 1;
 }
 
 int go_to_end() {
-    if (cnt_save < 3 || y <= bottom_limit()) return 0;
+    if (text.cnt_save < 3 || scroll.y <= bottom_limit()) return 0;
     play_page_turn();
-    bar_offset = y_of_bar;
+    scroll.bar_offset = scroll.y_of_bar;
     fadedown();
-    y = bottom_limit();
+    scroll.y = bottom_limit();
     // Two rows above the bottom clamp of the other moves.
-    y_of_bar = static_cast<float>(368 - bar_height());
-    bar_offset = y_of_bar;
+    scroll.y_of_bar = static_cast<float>(368 - bar_height());
+    scroll.bar_offset = scroll.y_of_bar;
     fadeup();
     return 1;
 }

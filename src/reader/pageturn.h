@@ -9,9 +9,6 @@
 
 namespace mag {
 
-extern float alpha;  // the level of the fade frame being drawn
-extern float step;   // the fade increment, 0.05 from the start of every fade
-
 // Fades the text in at the current scroll state: 20 frames, alpha 0.00 to
 // 0.95, the bar at bar_offset and the article's name (when a section's name
 // is due) fading in with it; then the text and bar once more at 1.0 and a

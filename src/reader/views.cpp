@@ -1,7 +1,7 @@
 // The view parameters of every article.
 #include "reader/views.h"
 
-#include "reader/scroll.h"
+#include "state/scroll.h"
 
 namespace mag {
 
@@ -36,13 +36,13 @@ const ArticleView kIntroAtStart = {"PROGDIR:data/articles/intro.txt", 0.71f, 65.
 const ArticleView kIntroFromMenu = {"PROGDIR:data/articles/intro.txt", 0.61f, 56.0f, 5.6f};
 
 void set_article_view(const ArticleView& view) {
-    y = 50;
-    tx = 0;
-    bar_offset = 0;
-    y_of_bar = 0;
-    arrow_keys_y = view.arrow_keys_y;
-    page_keys_y = view.page_keys_y;
-    scroll_value = view.scroll_value;
+    scroll.y = 50;
+    scroll.tx = 0;
+    scroll.bar_offset = 0;
+    scroll.y_of_bar = 0;
+    scroll.arrow_keys_y = view.arrow_keys_y;
+    scroll.page_keys_y = view.page_keys_y;
+    scroll.scroll_value = view.scroll_value;
 }
 
 }  // namespace mag

@@ -4,14 +4,15 @@
 #include "assets/pictures.h"
 #include "display/display.h"
 #include "display/present.h"
-#include "input/logo_input.h"
 #include "platform/dos/dos.h"
 #include "screens/full_picture.h"
-#include "startup/startup.h"
+#include "screens/logo_input.h"
+#include "state/display.h"
+#include "state/logo.h"
+#include "state/pictures.h"
+#include "state/startup.h"
 
 namespace mag {
-
-float aa = 0.0f;
 
 namespace {
 
@@ -20,35 +21,36 @@ constexpr int HOLD_TICKS = 150;   // three seconds at full brightness
 
 // One step shows its level for two frames, so both screen buffers hold it.
 void show_logo_step() {
-    SwitchDisplay(context, screen);
-    draw_pict_logo(context, aa);
-    SwitchDisplay(context, screen);
-    draw_pict_logo(context, aa);
+    SwitchDisplay(display.context, display.screen);
+    draw_pict_logo(display.context, logo.aa);
+    SwitchDisplay(display.context, display.screen);
+    draw_pict_logo(display.context, logo.aa);
 }
 
 }  // namespace
 
 void draw_pict_logo(W3D_Context* context, float brightness) {
-    W3D_Texture* const tiles[6] = {tex, tex2, tex3, tex4, tex5, tex6};
+    W3D_Texture* const tiles[6] = {pictures.tex,  pictures.tex2, pictures.tex3,
+                                   pictures.tex4, pictures.tex5, pictures.tex6};
     draw_full_picture(context, tiles, brightness, LevelMode::tint);
 }
 
 void logo_sequence() {
-    esc_logo = 0;
-    aa = 0.0f;
-    while (aa < alp_val - STEP) {
+    logo.esc_logo = 0;
+    logo.aa = 0.0f;
+    while (logo.aa < startup.alp_val - STEP) {
         show_logo_step();
-        GetInputLogo(window);
-        if (esc_logo == 1) break;  // darken from the level just shown
-        aa = static_cast<float>(aa + STEP);
+        GetInputLogo(display.window);
+        if (logo.esc_logo == 1) break;  // darken from the level just shown
+        logo.aa = static_cast<float>(logo.aa + STEP);
     }
-    for (int tick = 0; tick < HOLD_TICKS && esc_logo != 1; ++tick) {
+    for (int tick = 0; tick < HOLD_TICKS && logo.esc_logo != 1; ++tick) {
         Delay(1);
-        GetInputLogo(window);
+        GetInputLogo(display.window);
     }
-    while (aa > 0) {
+    while (logo.aa > 0) {
         show_logo_step();
-        aa = static_cast<float>(aa - STEP);
+        logo.aa = static_cast<float>(logo.aa - STEP);
     }
     free_logo_pictures();
 }

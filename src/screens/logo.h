@@ -6,8 +6,6 @@
 
 namespace mag {
 
-extern float aa;  // running level of the start-up fades (logo and navigation)
-
 // The logo's six tiles as a tint: r = g = b = brightness (0 .. 0.99), alpha
 // 0.99, so brightness 0 is black, not see-through. Locks the hardware around
 // its quads; sets no clip rectangle and does not present. Relies on the logo

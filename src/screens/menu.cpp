@@ -5,8 +5,11 @@
 #include "display/display.h"
 #include "display/present.h"
 #include "display/quad.h"
-#include "input/sections.h"
-#include "startup/startup.h"
+#include "state/clips.h"
+#include "state/display.h"
+#include "state/pictures.h"
+#include "state/sections.h"
+#include "state/startup.h"
 
 namespace mag {
 
@@ -29,18 +32,30 @@ Quad clip_quads[2];
 
 void clip_textures(int clip, W3D_Texture** upper, W3D_Texture** lower) {
     switch (clip) {
-        case 1: *upper = clip1_1tex; *lower = clip1_2tex; break;
-        case 2: *upper = clip2_1tex; *lower = clip2_2tex; break;
-        case 3: *upper = clip3_1tex; *lower = clip3_2tex; break;
-        default: *upper = clip4_1tex; *lower = clip4_2tex; break;
+        case 1:
+            *upper = pictures.clip1_1tex;
+            *lower = pictures.clip1_2tex;
+            break;
+        case 2:
+            *upper = pictures.clip2_1tex;
+            *lower = pictures.clip2_2tex;
+            break;
+        case 3:
+            *upper = pictures.clip3_1tex;
+            *lower = pictures.clip3_2tex;
+            break;
+        default:
+            *upper = pictures.clip4_1tex;
+            *lower = pictures.clip4_2tex;
+            break;
     }
 }
 
 // One frame of a slide: the old clip at rest, the new one where it is now.
 void slide_frame(W3D_Context* context, int clip, int x, int y) {
-    draw_clip(context, CLIP_X, CLIP_Y, alp_val, current_clip);
-    draw_clip(context, x, y, alp_val, clip);
-    SwitchDisplayMenu(context, screen);
+    draw_clip(context, CLIP_X, CLIP_Y, startup.alp_val, sections.current_clip);
+    draw_clip(context, x, y, startup.alp_val, clip);
+    SwitchDisplayMenu(context, display.screen);
 }
 
 }  // namespace
@@ -48,8 +63,8 @@ void slide_frame(W3D_Context* context, int clip, int x, int y) {
 void draw_menu_item(W3D_Context* context, int x, int y, float brightness, int selected) {
     for (int k = 0; k < MENU_ITEMS; ++k) {
         const int top = y + MENU_PITCH * k;
-        set_quad(menu_quads[k], k == selected ? menu2tex : menu1tex, static_cast<float>(x), static_cast<float>(top),
-                 static_cast<float>(x + ITEM_WIDTH), static_cast<float>(top + ITEM_ROWS), 0,
+        set_quad(menu_quads[k], k == selected ? pictures.menu2tex : pictures.menu1tex, static_cast<float>(x),
+                 static_cast<float>(top), static_cast<float>(x + ITEM_WIDTH), static_cast<float>(top + ITEM_ROWS), 0,
                  static_cast<float>(MENU_PITCH * k), ITEM_WIDTH, static_cast<float>(MENU_PITCH * k + ITEM_ROWS),
                  tint(brightness));
     }
@@ -66,15 +81,15 @@ void menu_3d_effect(W3D_Context* context, float brightness, int item, int) {
     for (int t = 0; t <= 14; t += 2) {
         // The released item shrinks from the top while the pressed one grows
         // into its place: each shows the whole item squeezed to its height.
-        set_quad(roll_quads[0], menu1tex, MENU_X, top + t, MENU_X + ITEM_WIDTH, bottom, 0, v0, ITEM_WIDTH, v1,
+        set_quad(roll_quads[0], pictures.menu1tex, MENU_X, top + t, MENU_X + ITEM_WIDTH, bottom, 0, v0, ITEM_WIDTH, v1,
                  tint(brightness));
-        set_quad(roll_quads[1], menu2tex, MENU_X, top, MENU_X + ITEM_WIDTH, top + t, 0, v0, ITEM_WIDTH, v1,
+        set_quad(roll_quads[1], pictures.menu2tex, MENU_X, top, MENU_X + ITEM_WIDTH, top + t, 0, v0, ITEM_WIDTH, v1,
                  tint(brightness));
         W3D_LockHardware(context);
         draw_quad(context, roll_quads[0]);
         draw_quad(context, roll_quads[1]);
         W3D_UnLockHardware(context);
-        SwitchDisplayText(context, screen);
+        SwitchDisplayText(context, display.screen);
     }
 }
 
@@ -91,7 +106,7 @@ void draw_clip(W3D_Context* context, int x, int y, float alpha, int clip) {
 }
 
 void effect_clip(W3D_Context* context, int clip, int kind) {
-    W3D_SetScissor(context, &menuclip_s);
+    W3D_SetScissor(context, &clips.menuclip_s);
     int p;
     switch (kind) {
         case 1:  // from above
@@ -111,8 +126,8 @@ void effect_clip(W3D_Context* context, int clip, int kind) {
             for (; p <= 33; p += 12) slide_frame(context, clip, p, 34);
             break;
     }
-    draw_clip(context, CLIP_X, CLIP_Y, alp_val, clip);
-    W3D_SetScissor(context, &s);
+    draw_clip(context, CLIP_X, CLIP_Y, startup.alp_val, clip);
+    W3D_SetScissor(context, &clips.s);
 }
 
 }  // namespace mag

@@ -6,7 +6,10 @@
 #include "display/present.h"
 #include "screens/full_picture.h"
 #include "screens/logo.h"
-#include "startup/startup.h"
+#include "state/display.h"
+#include "state/logo.h"
+#include "state/pictures.h"
+#include "state/startup.h"
 
 namespace mag {
 
@@ -15,12 +18,12 @@ namespace {
 constexpr int TOP_LINE_ROWS = 25;
 
 void navigation_tiles_of(W3D_Texture* tiles[6]) {
-    tiles[0] = texa;
-    tiles[1] = texa2;
-    tiles[2] = texa3;
-    tiles[3] = texa4;
-    tiles[4] = texa5;
-    tiles[5] = texa6;
+    tiles[0] = pictures.texa;
+    tiles[1] = pictures.texa2;
+    tiles[2] = pictures.texa3;
+    tiles[3] = pictures.texa4;
+    tiles[4] = pictures.texa5;
+    tiles[5] = pictures.texa6;
 }
 
 }  // namespace
@@ -40,18 +43,18 @@ void draw_navigation_top_line(W3D_Context* context, float alpha) {
 // Each low-alpha step blends over what the frames before left, so the
 // picture builds up; the last draws put it at full level into both buffers.
 void navigation_fade_in() {
-    aa = 0.01f;
-    while (aa < 0.5) {
-        SwitchDisplay(context, screen);
-        draw_pict_navigation(context, aa);
-        SwitchDisplay(context, screen);
-        draw_pict_navigation(context, aa);
-        aa = static_cast<float>(aa + 0.02);
+    logo.aa = 0.01f;
+    while (logo.aa < 0.5) {
+        SwitchDisplay(display.context, display.screen);
+        draw_pict_navigation(display.context, logo.aa);
+        SwitchDisplay(display.context, display.screen);
+        draw_pict_navigation(display.context, logo.aa);
+        logo.aa = static_cast<float>(logo.aa + 0.02);
     }
-    draw_pict_navigation(context, alp_val);
-    SwitchDisplay(context, screen);
-    draw_pict_navigation(context, alp_val);
-    SwitchDisplay(context, screen);
+    draw_pict_navigation(display.context, startup.alp_val);
+    SwitchDisplay(display.context, display.screen);
+    draw_pict_navigation(display.context, startup.alp_val);
+    SwitchDisplay(display.context, display.screen);
 }
 
 }  // namespace mag

@@ -3,6 +3,7 @@
 
 #include "assets/pictures.h"
 #include "display/quad.h"
+#include "state/pictures.h"
 
 namespace mag {
 
@@ -30,8 +31,8 @@ void draw_pressed_button(W3D_Context* context, float alpha, int x, int y, int bu
     const PanelPicture& picture = kPressed[button - 1];
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     constexpr float W = PANEL_WIDTH, H = PANEL_HEIGHT;
-    set_quad(panel_quad, but_press_tex, fx, fy, fx + W, fy + H, picture.u, picture.v, picture.u + W, picture.v + H,
-             fade(alpha));
+    set_quad(panel_quad, pictures.but_press_tex, fx, fy, fx + W, fy + H, picture.u, picture.v, picture.u + W,
+             picture.v + H, fade(alpha));
     W3D_LockHardware(context);
     draw_quad(context, panel_quad);
     W3D_UnLockHardware(context);

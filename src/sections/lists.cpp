@@ -2,12 +2,14 @@
 #include "sections/lists.h"
 
 #include "assets/pictures.h"
+#include "display/clear.h"
 #include "display/display.h"
 #include "display/present.h"
 #include "display/quad.h"
-#include "reader/clear.h"
 #include "sections/list_rows.h"
-#include "startup/startup.h"
+#include "state/display.h"
+#include "state/pictures.h"
+#include "state/startup.h"
 
 namespace mag {
 
@@ -44,50 +46,51 @@ void draw_caption(W3D_Context* context, Quad& quad, W3D_Texture* texture, int x,
 
 void fade_out_section(void (*draw_picture)(W3D_Context*, float)) {
     const float fade_step = 0.02f;
-    float level = alp_val;
+    float level = startup.alp_val;
     while (level > 0.05f) {
-        clear_for_text(context, alp_val);
-        draw_picture(context, level);
-        SwitchDisplayText(context, screen);
+        clear_for_text(display.context, startup.alp_val);
+        draw_picture(display.context, level);
+        SwitchDisplayText(display.context, display.screen);
         level = level - fade_step;
     }
-    clear_for_text(context, alp_val);
-    SwitchDisplayText(context, screen);
+    clear_for_text(display.context, startup.alp_val);
+    SwitchDisplayText(display.context, display.screen);
 }
 
 }  // namespace
 
 void draw_pict_scene(W3D_Context* context, float brightness) {
-    W3D_Texture* const tiles[4] = {s_tex, s_tex2, s_tex3, s_tex4};
+    W3D_Texture* const tiles[4] = {pictures.s_tex, pictures.s_tex2, pictures.s_tex3, pictures.s_tex4};
     draw_section_picture(context, scene_picture_quads, tiles, brightness);
 }
 
 void draw_pict_coding(W3D_Context* context, float brightness) {
-    W3D_Texture* const tiles[4] = {c_tex, c_tex2, c_tex3, c_tex4};
+    W3D_Texture* const tiles[4] = {pictures.c_tex, pictures.c_tex2, pictures.c_tex3, pictures.c_tex4};
     draw_section_picture(context, coding_picture_quads, tiles, brightness);
 }
 
 void draw_text_scene(W3D_Context* context, int x, int y, float brightness, int row) {
-    draw_caption(context, scene_caption_quad, stext_tex, x, y, brightness, row, 0);
+    draw_caption(context, scene_caption_quad, pictures.stext_tex, x, y, brightness, row, 0);
 }
 
 void draw_text_coding(W3D_Context* context, int x, int y, float brightness, int row) {
-    draw_caption(context, coding_caption_quad, ctext_tex, x, y, brightness, row, 0);
+    draw_caption(context, coding_caption_quad, pictures.ctext_tex, x, y, brightness, row, 0);
 }
 
 void draw_texts_scene(W3D_Context* context, int x, int y, float brightness, int row, int squeeze) {
-    draw_caption(context, scene_caption_quad, stext_tex, x, y, brightness, row, squeeze);
+    draw_caption(context, scene_caption_quad, pictures.stext_tex, x, y, brightness, row, squeeze);
 }
 
 void draw_texts_coding(W3D_Context* context, int x, int y, float brightness, int row, int squeeze) {
-    draw_caption(context, coding_caption_quad, ctext_tex, x, y, brightness, row, squeeze);
+    draw_caption(context, coding_caption_quad, pictures.ctext_tex, x, y, brightness, row, squeeze);
 }
 
 void draw_article_name(W3D_Context* context, int x, int y, float brightness, int strip) {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     const float v0 = static_cast<float>(11 * strip);
-    set_quad(name_quads[0], article_names_tex1, fx, fy, fx + 256, fy + 11, 0, v0, 256, v0 + 11, fade(brightness));
-    set_quad(name_quads[1], article_names_tex2, fx + 256, fy, fx + 512, fy + 11, 0, v0, 256, v0 + 11,
+    set_quad(name_quads[0], pictures.article_names_tex1, fx, fy, fx + 256, fy + 11, 0, v0, 256, v0 + 11,
+             fade(brightness));
+    set_quad(name_quads[1], pictures.article_names_tex2, fx + 256, fy, fx + 512, fy + 11, 0, v0, 256, v0 + 11,
              fade(brightness));
     W3D_LockHardware(context);
     draw_quad(context, name_quads[0]);

@@ -6,6 +6,7 @@
 #include "display/present.h"
 #include "sections/list_rows.h"
 #include "sections/lists.h"
+#include "state/display.h"
 
 namespace mag {
 
@@ -24,9 +25,9 @@ const Section kCoding = {CODING_ROWS, draw_pict_coding, draw_text_coding};
 
 template <class Column>
 void frame(const Section& section, Column column) {
-    section.picture(context, 0.99f);
-    for (int j = 0; j < section.rows; ++j) section.caption(context, column(j), kListRows[j].top, 0.99f, j);
-    SwitchDisplay(context, screen);
+    section.picture(display.context, 0.99f);
+    for (int j = 0; j < section.rows; ++j) section.caption(display.context, column(j), kListRows[j].top, 0.99f, j);
+    SwitchDisplay(display.context, display.screen);
 }
 
 void slide_in(const Section& section) {

@@ -7,36 +7,36 @@
 #include "display/present.h"
 #include "input/get_input.h"
 #include "input/tracks.h"
-#include "reader/bar.h"
-#include "reader/intro.h"
-#include "text/font.h"
 #include "platform/ahi/ahi.h"
 #include "platform/dos/dos.h"
 #include "platform/exec/exec.h"
 #include "platform/intuition/intuition.h"
+#include "reader/bar.h"
+#include "reader/intro.h"
 #include "screens/logo.h"
 #include "screens/navigation.h"
 #include "startup/options.h"
-#include "startup/settings.h"
 #include "startup/shutdown.h"
 #include "startup/start_article.h"
 #include "startup/startup.h"
+#include "state/clips.h"
+#include "state/display.h"
+#include "state/settings.h"
+#include "state/startup.h"
+#include "text/font.h"
 
 namespace mag {
 
-float alp_val = 0.0f;
-Library* PtPlayBase = nullptr;
-
 namespace {
 
-bool music_enabled() { return ahi || ahi_music_only; }
-bool sound_enabled() { return ahi || ahi_music_only || ahi_fx_only; }
+bool music_enabled() { return settings.ahi || settings.ahi_music_only; }
+bool sound_enabled() { return settings.ahi || settings.ahi_music_only || settings.ahi_fx_only; }
 
 // Stage 3: the module library.
 int open_module_library() {
     Printf("open ptplay.library (ahi) ...");
-    PtPlayBase = OpenLibrary("libs:ptplay.library", 0);
-    if (!PtPlayBase) {
+    startup.PtPlayBase = OpenLibrary("libs:ptplay.library", 0);
+    if (!startup.PtPlayBase) {
         PutStr("Error opening libs:ptplay.library");
         return 0;
     }
@@ -49,7 +49,7 @@ int introduction() {
     logo_sequence();
     if (CloseRequested()) return 0;
     navigation_fade_in();
-    W3D_SetScissor(context, &s);
+    W3D_SetScissor(display.context, &clips.s);
     if (!show_introduction_text()) {
         PutStr("can't render text");
         return 0;
@@ -65,8 +65,8 @@ int introduction() {
 // The start-up stages; 0 as soon as one fails (it has printed why).
 int start_up() {
     check_options();
-    if (!window_mode && !fullscreen_mode) return 0;  // the options window failed
-    alp_val = 0.99f;
+    if (!settings.window_mode && !settings.fullscreen_mode) return 0;  // the options window failed
+    startup.alp_val = 0.99f;
     // The audio output, once, here on the main task: the player and effect
     // processes only use it. Without one they say so and stay silent.
     if (sound_enabled()) AhiOpenOutput();

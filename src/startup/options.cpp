@@ -10,11 +10,11 @@
 #include "platform/w3d/w3d.h"
 #include "startup/command_line.h"
 #include "startup/options_window.h"
-#include "startup/settings.h"
+#include "state/options_window.h"
+#include "state/settings.h"
+#include "state/startup.h"
 
 namespace mag {
-
-Library* Warp3DBase = nullptr;
 
 namespace {
 
@@ -36,15 +36,16 @@ bool refused_driver(const char* name) {
 }
 
 [[noreturn]] void close_library_and_end() {
-    CloseLibrary(Warp3DBase);
-    Warp3DBase = nullptr;
+    CloseLibrary(startup.Warp3DBase);
+    startup.Warp3DBase = nullptr;
     Exit(0);
 }
 
 // The label of a cycle gadget's active choice (read into sel).
 const char* active_choice(int gadget, const char* const* choices) {
-    GT_GetGadgetAttrs(Project0Gadgets[gadget], Project0Wnd, nullptr, {{GTCY_Active, &sel}});
-    return choices[sel];
+    GT_GetGadgetAttrs(options_window.Project0Gadgets[gadget], options_window.Project0Wnd, nullptr,
+                      {{GTCY_Active, &options_window.sel}});
+    return choices[options_window.sel];
 }
 
 // Turns the three choices' labels into the settings, with the window's lines.
@@ -52,25 +53,25 @@ void apply_choices(const char* system, const char* sound, const char* quality_la
     const char* label = system;
     if (std::strstr(label, "WINDOW MODE")) {
         PutStr("system: windowed mode");
-        window_mode = 1;
+        settings.window_mode = 1;
     }
     if (std::strstr(label, "FULLSCREEN MODE")) {
         PutStr("system: full screen mode");
-        fullscreen_mode = 1;
+        settings.fullscreen_mode = 1;
     }
 
     label = sound;
     if (std::strstr(label, "AHI:MUSIC+FX")) {
         PutStr("sound: ahi(music+fx)");
-        ahi = 1;
+        settings.ahi = 1;
     }
     if (std::strstr(label, "AHI:MUSIC ONLY")) {
         PutStr("sound: ahi(music only)");
-        ahi_music_only = 1;
+        settings.ahi_music_only = 1;
     }
     if (std::strstr(label, "AHI:FX ONLY")) {
         PutStr("sound: ahi(fx only)");
-        ahi_fx_only = 1;
+        settings.ahi_fx_only = 1;
     }
     if (std::strstr(label, "NOSOUND")) PutStr("sound: nosound");
 
@@ -78,13 +79,13 @@ void apply_choices(const char* system, const char* sound, const char* quality_la
     label = quality_label;
     for (const AudioQuality& quality : kAudioQualities) {
         if (!std::strstr(label, quality.label)) continue;
-        freq = quality.freq;
-        size_of_block = quality.size_of_block;
-        num_of_blocks = quality.num_of_blocks;
-        offset_byte = quality.offset_byte;
-        num_channels = quality.num_channels;
-        bit_depth = quality.bit_depth;
-        ahi_type = quality.ahi_type;
+        settings.freq = quality.freq;
+        settings.size_of_block = quality.size_of_block;
+        settings.num_of_blocks = quality.num_of_blocks;
+        settings.offset_byte = quality.offset_byte;
+        settings.num_channels = quality.num_channels;
+        settings.bit_depth = quality.bit_depth;
+        settings.ahi_type = quality.ahi_type;
     }
 }
 
@@ -126,8 +127,8 @@ void run_window() {
         case 3: PutStr("can't open Options window"); return;
         default: break;
     }
-    while (!esc_options) {
-        GetInputOptions(Project0Wnd);
+    while (!options_window.esc_options) {
+        GetInputOptions(options_window.Project0Wnd);
         Delay(1);
     }
     read_choices();
@@ -137,8 +138,8 @@ void run_window() {
 
 void check_options() {
     Printf("warp3d.library init ..");
-    Warp3DBase = OpenLibrary("Warp3D.library", 2);
-    if (!Warp3DBase) {
+    startup.Warp3DBase = OpenLibrary("Warp3D.library", 2);
+    if (!startup.Warp3DBase) {
         PutStr("Error opening Warp3D library");
         Exit(0);
     }

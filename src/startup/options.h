@@ -6,8 +6,6 @@
 
 namespace mag {
 
-extern Library* Warp3DBase;  // the rasteriser library, open from the options window to the shutdown
-
 // Opens the rasteriser library, refuses unusable drivers and lets the user
 // choose; returns once the reader is to start (or after a window failure,
 // with no display mode chosen). Every other way out ends the program. When

@@ -9,21 +9,15 @@
 #include "platform/dos/dos.h"
 #include "platform/exec/exec.h"
 #include "platform/gadtools/gadtools.h"
-#include "reader/scroll.h"
 #include "startup/options.h"
+#include "state/display.h"
+#include "state/options_window.h"
+#include "state/scroll.h"
+#include "state/startup.h"
 
 namespace mag {
 
-Screen* Scr = nullptr;
-APTR VisualInfo = nullptr;
 const char* PubScreenName = "Workbench";
-Window* Project0Wnd = nullptr;
-Gadget* Project0GList = nullptr;
-Gadget* Project0Gadgets[5] = {};
-Gadget* dragbar = nullptr;
-UBYTE* buffer_for_screen = nullptr;
-ULONG sel = 0;
-UWORD esc_options = 0;
 
 const char* const system_choices[3] = {"FULLSCREEN MODE", "WINDOW MODE", nullptr};
 const char* const sound_choices[5] = {"AHI:MUSIC+FX", "AHI:MUSIC ONLY", "AHI:FX ONLY", "NOSOUND", nullptr};
@@ -73,57 +67,61 @@ void read_background() {
         PutStr("can't open file");
         CloseProject0Window();
         CloseDownScreen();
-        if (Warp3DBase) CloseLibrary(Warp3DBase);
-        Warp3DBase = nullptr;
+        if (startup.Warp3DBase) CloseLibrary(startup.Warp3DBase);
+        startup.Warp3DBase = nullptr;
         Exit(0);
     }
     long size = 0;
     if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
     std::rewind(file);
     g_picture_bytes = 0;
-    if (size > 0) buffer_for_screen = static_cast<UBYTE*>(std::malloc(static_cast<std::size_t>(size)));
-    if (buffer_for_screen) g_picture_bytes = std::fread(buffer_for_screen, 1, static_cast<std::size_t>(size), file);
+    if (size > 0) options_window.buffer_for_screen = static_cast<UBYTE*>(std::malloc(static_cast<std::size_t>(size)));
+    if (options_window.buffer_for_screen)
+        g_picture_bytes = std::fread(options_window.buffer_for_screen, 1, static_cast<std::size_t>(size), file);
     std::fclose(file);
 }
 
 void free_background() {
-    std::free(buffer_for_screen);
-    buffer_for_screen = nullptr;
+    std::free(options_window.buffer_for_screen);
+    options_window.buffer_for_screen = nullptr;
     g_picture_bytes = 0;
 }
 
 // The picture covers the window; a short file gives only its whole rows.
 void draw_background(RastPort* port) {
-    if (!buffer_for_screen) return;
+    if (!options_window.buffer_for_screen) return;
     std::size_t rows = g_picture_bytes / kPictureRowBytes;
     if (rows > static_cast<std::size_t>(kWindowHeight)) rows = kWindowHeight;
     if (rows == 0) return;
-    WritePixelArray(buffer_for_screen, 0, 0, kPictureRowBytes, port, 0, 0, kWindowWidth, static_cast<UWORD>(rows),
-                    RECTFMT_RGB);
+    WritePixelArray(options_window.buffer_for_screen, 0, 0, kPictureRowBytes, port, 0, 0, kWindowWidth,
+                    static_cast<UWORD>(rows), RECTFMT_RGB);
 }
 
 // Ending the program from the window: nothing of it is left behind.
 [[noreturn]] void leave() {
     CloseProject0Window();
     CloseDownScreen();
-    if (Warp3DBase) CloseLibrary(Warp3DBase);
-    Warp3DBase = nullptr;
+    if (startup.Warp3DBase) CloseLibrary(startup.Warp3DBase);
+    startup.Warp3DBase = nullptr;
     Exit(0);
 }
 
 void start_reader() {
     PutStr("load engine");
-    esc_options = 1;
+    options_window.esc_options = 1;
 }
 
 void gadget_released(Window* window, Gadget* gadget) {
     if (!gadget) return;
     switch (gadget->GadgetID) {
-        case ID_SYSTEM: GT_GetGadgetAttrs(gadget, window, nullptr, {{GTCY_Active, &sel}}); break;
+        case ID_SYSTEM:
+            GT_GetGadgetAttrs(gadget, window, nullptr, {{GTCY_Active, &options_window.sel}});
+            break;
         case ID_SOUND:
-            GT_GetGadgetAttrs(gadget, window, nullptr, {{GTCY_Active, &sel}});
+            GT_GetGadgetAttrs(gadget, window, nullptr, {{GTCY_Active, &options_window.sel}});
             // The audio quality means nothing without sound.
-            GT_SetGadgetAttrs(Project0Gadgets[GADGET_AHI_SETUP], window, nullptr, {{GA_Disabled, sel > 2 ? 1 : 0}});
+            GT_SetGadgetAttrs(options_window.Project0Gadgets[GADGET_AHI_SETUP], window, nullptr,
+                              {{GA_Disabled, options_window.sel > 2 ? 1 : 0}});
             break;
         case ID_RUN: start_reader(); break;
         case ID_NO_WAY:
@@ -146,100 +144,101 @@ void key_pressed(UWORD key) {
 }  // namespace
 
 int SetupScreen() {
-    Scr = LockPubScreen(PubScreenName);
-    if (!Scr) return 1;
-    x = Scr->Width;
-    y = Scr->Height;
-    VisualInfo = GetVisualInfo(Scr, {TAG_DONE});
-    if (!VisualInfo) return 2;
+    options_window.Scr = LockPubScreen(PubScreenName);
+    if (!options_window.Scr) return 1;
+    display.x = options_window.Scr->Width;
+    display.y = options_window.Scr->Height;
+    options_window.VisualInfo = GetVisualInfo(options_window.Scr, {TAG_DONE});
+    if (!options_window.VisualInfo) return 2;
     return 0;
 }
 
 void CloseDownScreen() {
-    if (VisualInfo) {
-        FreeVisualInfo(VisualInfo);
-        VisualInfo = nullptr;
+    if (options_window.VisualInfo) {
+        FreeVisualInfo(options_window.VisualInfo);
+        options_window.VisualInfo = nullptr;
     }
-    if (Scr) {
-        UnlockPubScreen(nullptr, Scr);
-        Scr = nullptr;
+    if (options_window.Scr) {
+        UnlockPubScreen(nullptr, options_window.Scr);
+        options_window.Scr = nullptr;
     }
 }
 
 int OpenProject0Window() {
-    Gadget* gadget = CreateContext(&Project0GList);
+    Gadget* gadget = CreateContext(&options_window.Project0GList);
     if (!gadget) return 1;
     for (int i = 0; i < 5; ++i) {
         NewGadget ng = kGadgetTable[i].layout;
         ng.ng_TextAttr = &topaz8;
-        ng.ng_VisualInfo = VisualInfo;
+        ng.ng_VisualInfo = options_window.VisualInfo;
         ng.ng_LeftEdge = static_cast<WORD>(ng.ng_LeftEdge + kLayoutLeft);
         ng.ng_TopEdge = static_cast<WORD>(ng.ng_TopEdge + kLayoutTop);
         if (kGadgetTable[i].kind == CYCLE_KIND)
             gadget = CreateGadget(CYCLE_KIND, gadget, &ng, {{GTCY_Labels, kGadgetTable[i].choices}});
         else
             gadget = CreateGadget(BUTTON_KIND, gadget, &ng, {TAG_DONE});
-        Project0Gadgets[i] = gadget;
+        options_window.Project0Gadgets[i] = gadget;
         if (!gadget) return 2;
     }
 
     read_background();
 
-    Project0Wnd = OpenWindowTags({{WA_Left, x / 2 - 150},
-                                  {WA_Top, y / 2 - 150},
-                                  {WA_Width, kWindowWidth},
-                                  {WA_Height, kWindowHeight},
-                                  {WA_MinWidth, 0},
-                                  {WA_MinHeight, 0},
-                                  {WA_MaxWidth, 300},
-                                  {WA_MaxHeight, 300},
-                                  {WA_Title, "Talmora #2 options window"},
-                                  {WA_Gadgets, Project0GList},
-                                  {WA_RMBTrap, 1},
-                                  {WA_RptQueue, 1},
-                                  {WA_Flags, WFLG_BORDERLESS | WFLG_ACTIVATE},
-                                  {WA_IDCMP, IDCMP_VANILLAKEY | IDCMP_RAWKEY | IDCMP_GADGETUP | IDCMP_GADGETDOWN |
-                                                 IDCMP_MOUSEMOVE | IDCMP_MOUSEBUTTONS},
-                                  {WA_PubScreen, Scr},
-                                  {TAG_DONE}});
-    if (!Project0Wnd) {
+    options_window.Project0Wnd =
+        OpenWindowTags({{WA_Left, display.x / 2 - 150},
+                        {WA_Top, display.y / 2 - 150},
+                        {WA_Width, kWindowWidth},
+                        {WA_Height, kWindowHeight},
+                        {WA_MinWidth, 0},
+                        {WA_MinHeight, 0},
+                        {WA_MaxWidth, 300},
+                        {WA_MaxHeight, 300},
+                        {WA_Title, "Talmora #2 options window"},
+                        {WA_Gadgets, options_window.Project0GList},
+                        {WA_RMBTrap, 1},
+                        {WA_RptQueue, 1},
+                        {WA_Flags, WFLG_BORDERLESS | WFLG_ACTIVATE},
+                        {WA_IDCMP, IDCMP_VANILLAKEY | IDCMP_RAWKEY | IDCMP_GADGETUP | IDCMP_GADGETDOWN |
+                                       IDCMP_MOUSEMOVE | IDCMP_MOUSEBUTTONS},
+                        {WA_PubScreen, options_window.Scr},
+                        {TAG_DONE}});
+    if (!options_window.Project0Wnd) {
         free_background();
         return 3;
     }
 
-    dragbar = static_cast<Gadget*>(AllocMem(sizeof(Gadget), MEMF_CLEAR));
-    if (dragbar) {
-        dragbar->Width = Project0Wnd->Width;
-        dragbar->Height = Project0Wnd->Height;
-        dragbar->Flags = GFLG_GADGHNONE;
-        dragbar->Activation = GACT_IMMEDIATE;
-        dragbar->GadgetType = GTYP_WDRAGGING;
-        AddGadget(Project0Wnd, dragbar, static_cast<UWORD>(~0));
+    options_window.dragbar = static_cast<Gadget*>(AllocMem(sizeof(Gadget), MEMF_CLEAR));
+    if (options_window.dragbar) {
+        options_window.dragbar->Width = options_window.Project0Wnd->Width;
+        options_window.dragbar->Height = options_window.Project0Wnd->Height;
+        options_window.dragbar->Flags = GFLG_GADGHNONE;
+        options_window.dragbar->Activation = GACT_IMMEDIATE;
+        options_window.dragbar->GadgetType = GTYP_WDRAGGING;
+        AddGadget(options_window.Project0Wnd, options_window.dragbar, static_cast<UWORD>(~0));
     }
 
-    RastPort* port = Project0Wnd->RPort;
+    RastPort* port = options_window.Project0Wnd->RPort;
     SetAPen(port, 2);
     SetDrMd(port, JAM1);
     draw_background(port);
     free_background();
 
-    RefreshGList(Project0GList, Project0Wnd, nullptr, -1);
+    RefreshGList(options_window.Project0GList, options_window.Project0Wnd, nullptr, -1);
     return 0;
 }
 
 void CloseProject0Window() {
-    if (Project0Wnd) {
-        CloseWindow(Project0Wnd);
-        Project0Wnd = nullptr;
+    if (options_window.Project0Wnd) {
+        CloseWindow(options_window.Project0Wnd);
+        options_window.Project0Wnd = nullptr;
     }
-    if (Project0GList) {
-        FreeGadgets(Project0GList);  // reads the drag gadget's link, so it goes after
-        Project0GList = nullptr;
+    if (options_window.Project0GList) {
+        FreeGadgets(options_window.Project0GList);  // reads the drag gadget's link, so it goes after
+        options_window.Project0GList = nullptr;
     }
-    for (Gadget*& gadget : Project0Gadgets) gadget = nullptr;
-    if (dragbar) {
-        FreeMem(dragbar, sizeof(Gadget));
-        dragbar = nullptr;
+    for (Gadget*& gadget : options_window.Project0Gadgets) gadget = nullptr;
+    if (options_window.dragbar) {
+        FreeMem(options_window.dragbar, sizeof(Gadget));
+        options_window.dragbar = nullptr;
     }
 }
 

@@ -10,16 +10,7 @@
 
 namespace mag {
 
-extern Screen* Scr;                   // the locked desktop screen, or null
-extern APTR VisualInfo;               // the gadget layout information of Scr, or null
-extern const char* PubScreenName;     // the public screen to open on: "Workbench"
-extern Window* Project0Wnd;           // the options window, or null
-extern Gadget* Project0GList;         // head of the window's gadget chain, or null
-extern Gadget* Project0Gadgets[5];    // System, Sound, Ahi Setup, RUN!, NO WAY!
-extern Gadget* dragbar;               // drags the window from anywhere outside the gadgets, or null
-extern UBYTE* buffer_for_screen;      // the background picture while it is being drawn, else null
-extern ULONG sel;                     // the active choice last read from a cycle gadget
-extern UWORD esc_options;             // 1 once the user started the reader
+extern const char* PubScreenName;  // the public screen to open on: "Workbench"
 
 // The gadgets' places in Project0Gadgets.
 constexpr int GADGET_SYSTEM = 0;

@@ -7,10 +7,11 @@
 #include "display/display.h"
 #include "platform/dos/dos.h"
 #include "reader/bar.h"
+#include "startup/options.h"
+#include "state/settings.h"
+#include "state/startup.h"
 #include "text/font.h"
 #include "text/layout.h"
-#include "startup/options.h"
-#include "startup/settings.h"
 
 namespace mag {
 
@@ -30,15 +31,15 @@ void shut_down() {
     free_bar();
     free_pressed_buttons();
     free_font();
-    if ((ahi || ahi_music_only || ahi_fx_only) && PtPlayBase) {
-        CloseLibrary(PtPlayBase);
-        PtPlayBase = nullptr;
+    if ((settings.ahi || settings.ahi_music_only || settings.ahi_fx_only) && startup.PtPlayBase) {
+        CloseLibrary(startup.PtPlayBase);
+        startup.PtPlayBase = nullptr;
     }
-    if (ahi || ahi_fx_only) free_sounds();
+    if (settings.ahi || settings.ahi_fx_only) free_sounds();
     release_display();
-    if (Warp3DBase) {
-        CloseLibrary(Warp3DBase);
-        Warp3DBase = nullptr;
+    if (startup.Warp3DBase) {
+        CloseLibrary(startup.Warp3DBase);
+        startup.Warp3DBase = nullptr;
     }
 }
 

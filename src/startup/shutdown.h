@@ -5,8 +5,6 @@
 
 namespace mag {
 
-extern Library* PtPlayBase;  // the module library; null unless music is enabled
-
 // Prints "Closing down..." and releases textures and buffers, the module
 // library, the samples, the display and the rasteriser library, each only if
 // it exists. Reached from the end of the interaction and from every failure.

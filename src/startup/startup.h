@@ -5,8 +5,6 @@
 
 namespace mag {
 
-extern float alp_val;  // the full brightness every drawing call uses (0.99)
-
 // The whole program: start-up, interaction, shutdown. Returns the exit
 // status: 0, or 1 when no display could be opened. The program entry calls
 // it; tests call it with the headless platform.

@@ -4,17 +4,16 @@
 #include <cstdlib>
 
 #include "platform/dos/dos.h"
+#include "state/text.h"
 
 namespace mag {
-
-UWORD* image_font = nullptr;
 
 int load_font() {
     free_font();
     // Zero-filled, so that a short file leaves transparent texels rather than
     // whatever the memory held.
-    image_font = static_cast<UWORD*>(std::calloc(1, FONT_IMAGE_BYTES));
-    if (image_font == nullptr) {
+    text.image_font = static_cast<UWORD*>(std::calloc(1, FONT_IMAGE_BYTES));
+    if (text.image_font == nullptr) {
         PutStr("sorry, can't malloc for texfont");
         return 0;
     }
@@ -24,14 +23,14 @@ int load_font() {
         free_font();
         return 0;
     }
-    std::fread(image_font, 1, FONT_IMAGE_BYTES, file);
+    std::fread(text.image_font, 1, FONT_IMAGE_BYTES, file);
     std::fclose(file);
     return 1;
 }
 
 void free_font() {
-    std::free(image_font);
-    image_font = nullptr;
+    std::free(text.image_font);
+    text.image_font = nullptr;
 }
 
 }  // namespace mag

@@ -13,8 +13,6 @@ namespace mag {
 // Size of the font file and of image_font, in bytes.
 constexpr LONG FONT_IMAGE_BYTES = 131072;
 
-extern UWORD* image_font;  // the font image, 256 rows of 256 texels; null until load_font
-
 // Reads "PROGDIR:data/16bit-tex_font.raw" into image_font. Called once by
 // start-up after the context exists, before any article is laid out. Returns
 // 1, or 0 after printing why. A short file leaves the rest of the image zero

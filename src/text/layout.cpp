@@ -4,24 +4,11 @@
 
 #include "display/display.h"
 #include "platform/dos/dos.h"
+#include "state/display.h"
+#include "state/text.h"
 #include "text/pair_layout.h"
 
 namespace mag {
-
-UBYTE* text_article = nullptr;
-LONG file_size = 0;
-LONG j = -1;
-UWORD* buff[MAX_TEXT_PAIRS] = {};
-UWORD* buff2[MAX_TEXT_PAIRS] = {};
-W3D_Texture* tex_text[MAX_TEXT_PAIRS] = {};
-W3D_Texture* tex_text2[MAX_TEXT_PAIRS] = {};
-LONG cnt_save = 0;
-LONG last_tex_count = 0;
-UWORD unfinished_full_pict = 0;
-UWORD unfinished_left_pict = 0;
-UWORD unfinished_right_pict = 0;
-std::FILE* fp_clip_name = nullptr;
-LONG int_height_of_clip = 0;
 
 namespace {
 
@@ -29,20 +16,20 @@ namespace {
 constexpr long MAX_ARTICLE_BYTES = 0x7FFFFF00L;
 
 void release_pair(int i) {
-    if (tex_text[i] != nullptr) W3D_FreeTexObj(context, tex_text[i]);
-    if (tex_text2[i] != nullptr) W3D_FreeTexObj(context, tex_text2[i]);
-    tex_text[i] = nullptr;
-    tex_text2[i] = nullptr;
-    std::free(buff[i]);
-    std::free(buff2[i]);
-    buff[i] = nullptr;
-    buff2[i] = nullptr;
+    if (text.tex_text[i] != nullptr) W3D_FreeTexObj(display.context, text.tex_text[i]);
+    if (text.tex_text2[i] != nullptr) W3D_FreeTexObj(display.context, text.tex_text2[i]);
+    text.tex_text[i] = nullptr;
+    text.tex_text2[i] = nullptr;
+    std::free(text.buff[i]);
+    std::free(text.buff2[i]);
+    text.buff[i] = nullptr;
+    text.buff2[i] = nullptr;
 }
 
 void release_text() {
-    std::free(text_article);
-    text_article = nullptr;
-    file_size = 0;
+    std::free(text.text_article);
+    text.text_article = nullptr;
+    text.file_size = 0;
 }
 
 const char* texture_error_reason(ULONG code) {
@@ -59,11 +46,9 @@ const char* texture_error_reason(ULONG code) {
 // Makes one texture of a pair; false after printing why.
 bool make_texture(W3D_Texture*& texture, UWORD* image) {
     ULONG code = W3D_SUCCESS;
-    texture = W3D_AllocTexObj(context, &code,
-                              {{W3D_ATO_IMAGE, image},
-                               {W3D_ATO_FORMAT, W3D_A1R5G5B5},
-                               {W3D_ATO_WIDTH, 256},
-                               {W3D_ATO_HEIGHT, 256}});
+    texture = W3D_AllocTexObj(
+        display.context, &code,
+        {{W3D_ATO_IMAGE, image}, {W3D_ATO_FORMAT, W3D_A1R5G5B5}, {W3D_ATO_WIDTH, 256}, {W3D_ATO_HEIGHT, 256}});
     if (texture != nullptr && code == W3D_SUCCESS) return true;
     Printf("Error generating texture: ");
     PutStr(texture_error_reason(code));
@@ -78,34 +63,34 @@ int real_hardcore_render(int tx, int bf) {
         return 0;
     }
     release_pair(bf);
-    buff[bf] = static_cast<UWORD*>(std::calloc(1, PAIR_IMAGE_BYTES));
-    buff2[bf] = buff[bf] != nullptr ? static_cast<UWORD*>(std::calloc(1, PAIR_IMAGE_BYTES)) : nullptr;
-    if (buff[bf] == nullptr || buff2[bf] == nullptr) {
+    text.buff[bf] = static_cast<UWORD*>(std::calloc(1, PAIR_IMAGE_BYTES));
+    text.buff2[bf] = text.buff[bf] != nullptr ? static_cast<UWORD*>(std::calloc(1, PAIR_IMAGE_BYTES)) : nullptr;
+    if (text.buff[bf] == nullptr || text.buff2[bf] == nullptr) {
         Printf("sorry, can't malloc for buff[%d], too big text\n", bf);
         return 0;
     }
-    if (lay_out_pair(reinterpret_cast<UBYTE*>(buff[bf]), reinterpret_cast<UBYTE*>(buff2[bf])) == 0) return 0;
-    if (!make_texture(tex_text[tx], buff[bf])) return 0;
-    if (!make_texture(tex_text2[tx], buff2[bf])) return 0;
+    if (lay_out_pair(reinterpret_cast<UBYTE*>(text.buff[bf]), reinterpret_cast<UBYTE*>(text.buff2[bf])) == 0) return 0;
+    if (!make_texture(text.tex_text[tx], text.buff[bf])) return 0;
+    if (!make_texture(text.tex_text2[tx], text.buff2[bf])) return 0;
     return 1;
 }
 
 int render_loaded_text() {
     begin_article_layout();
-    j = -1;
+    text.j = -1;
     int i = 0;
-    while (j < file_size) {
+    while (text.j < text.file_size) {
         if (real_hardcore_render(i, i) == 0) {
             PutStr("can't do render text");
             for (int k = 0; k <= i && k < MAX_TEXT_PAIRS; ++k) release_pair(k);
             release_text();
             end_article_layout();
-            cnt_save = 0;
+            text.cnt_save = 0;
             return 0;
         }
         ++i;
     }
-    cnt_save = i;
+    text.cnt_save = i;
     end_article_layout();
     return 1;
 }
@@ -126,13 +111,13 @@ int render_text(const char* path) {
         return 0;
     }
     // One byte at least, so that an empty article still has a buffer.
-    text_article = size <= MAX_ARTICLE_BYTES ? static_cast<UBYTE*>(std::malloc(size > 0 ? size : 1)) : nullptr;
-    if (text_article == nullptr) {
+    text.text_article = size <= MAX_ARTICLE_BYTES ? static_cast<UBYTE*>(std::malloc(size > 0 ? size : 1)) : nullptr;
+    if (text.text_article == nullptr) {
         std::fclose(file);
         Printf("sorry, can't malloc for article %s\n", path);
         return 0;
     }
-    file_size = static_cast<LONG>(std::fread(text_article, 1, static_cast<std::size_t>(size), file));
+    text.file_size = static_cast<LONG>(std::fread(text.text_article, 1, static_cast<std::size_t>(size), file));
     std::fclose(file);
     return render_loaded_text();
 }
@@ -142,7 +127,7 @@ void free_article_data() {
     // Every entry, not only those below cnt_save: cheap, and right whatever
     // cnt_save says.
     for (int i = 0; i < MAX_TEXT_PAIRS; ++i) release_pair(i);
-    cnt_save = 0;
+    text.cnt_save = 0;
 }
 
 }  // namespace mag

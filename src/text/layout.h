@@ -14,32 +14,16 @@
 
 #include "platform/exec/types.h"
 #include "platform/w3d/w3d.h"
+#include "state/text.h"
 
 namespace mag {
 
-// An article may use at most this many pairs (4000 lines).
-constexpr int MAX_TEXT_PAIRS = 250;
 constexpr int LINES_PER_PAIR = 16;
 constexpr int ROWS_PER_LINE = 16;
 constexpr int LEFT_WIDTH = 256;   // pixels of a line in the left image
 constexpr int RIGHT_WIDTH = 184;  // shown columns of the right image
 // Bytes of one 256x256 image of a pair.
 constexpr LONG PAIR_IMAGE_BYTES = 131072;
-
-extern UBYTE* text_article;                      // the article file in memory, no terminator added; null when none
-extern LONG file_size;                           // bytes in text_article
-extern LONG j;                                   // layout cursor into text_article; -1 before the first byte
-extern UWORD* buff[MAX_TEXT_PAIRS];              // left image of each pair (big-endian texels)
-extern UWORD* buff2[MAX_TEXT_PAIRS];             // right image of each pair
-extern W3D_Texture* tex_text[MAX_TEXT_PAIRS];    // texture over buff[i]
-extern W3D_Texture* tex_text2[MAX_TEXT_PAIRS];   // texture over buff2[i]
-extern LONG cnt_save;                            // pairs of the current article
-extern LONG last_tex_count;                      // 16 minus the end mark's line, in the end mark's pair
-extern UWORD unfinished_full_pict;               // a full picture continues at the top of the next pair
-extern UWORD unfinished_left_pict;               // a left picture continues at the top of the next pair
-extern UWORD unfinished_right_pict;              // a right picture continues at the top of the next pair
-extern std::FILE* fp_clip_name;                  // the unfinished picture's file, open; null otherwise
-extern LONG int_height_of_clip;                  // lines of the unfinished picture still to read
 
 // Lays out the article file at path (an Amiga-style path, "PROGDIR:" works)
 // into pairs 0.. and sets cnt_save and last_tex_count. The current article

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/dos/dos.h"
+#include "state/text.h"
 #include "text/font.h"
 #include "text/layout.h"
 #include "text/markup.h"
@@ -59,20 +60,20 @@ struct Pair {
 };
 
 void drop_unfinished_picture() {
-    if (fp_clip_name != nullptr) std::fclose(fp_clip_name);
-    fp_clip_name = nullptr;
-    unfinished_full_pict = 0;
-    unfinished_left_pict = 0;
-    unfinished_right_pict = 0;
-    int_height_of_clip = 0;
+    if (text.fp_clip_name != nullptr) std::fclose(text.fp_clip_name);
+    text.fp_clip_name = nullptr;
+    text.unfinished_full_pict = 0;
+    text.unfinished_left_pict = 0;
+    text.unfinished_right_pict = 0;
+    text.int_height_of_clip = 0;
 }
 
 // Copies cell columns first..last of the cell to column `column` of the
 // image, in line `line`. Callers keep column + width within the image and
 // line below 16; the cell is at most 223, inside the font image.
 void draw_cell_columns(const Pair& pair, UBYTE* image, int column, int cell, int first, int last) {
-    if (image_font == nullptr) return;
-    const auto* font = reinterpret_cast<const UBYTE*>(image_font);
+    if (text.image_font == nullptr) return;
+    const auto* font = reinterpret_cast<const UBYTE*>(text.image_font);
     const int bytes = (last - first + 1) * 2;
     const UBYTE* source = font + (cell / 16) * FONT_CELL_ROW_BYTES + (cell % 16) * FONT_CELL_BYTES + first * 2;
     UBYTE* target = image + pair.line * ROWS_PER_LINE * ROW_BYTES + column * 2;
@@ -144,20 +145,20 @@ LONG parse_height(const UBYTE* text, LONG length) {
 // leaves the cursor on the second byte after the last tag byte (at most at
 // the end of the text). False when the text ends inside the tag.
 bool parse_picture_tag(UBYTE tag, std::string& name, LONG& height) {
-    const LONG name_start = j + 1;
+    const LONG name_start = text.j + 1;
     const auto* name_end = static_cast<const UBYTE*>(
-        std::memchr(text_article + name_start, tag, static_cast<std::size_t>(file_size - name_start)));
+        std::memchr(text.text_article + name_start, tag, static_cast<std::size_t>(text.file_size - name_start)));
     if (name_end == nullptr) return false;
-    const LONG height_start = static_cast<LONG>(name_end - text_article) + 1;
+    const LONG height_start = static_cast<LONG>(name_end - text.text_article) + 1;
     const auto* height_end = static_cast<const UBYTE*>(
-        std::memchr(text_article + height_start, tag, static_cast<std::size_t>(file_size - height_start)));
+        std::memchr(text.text_article + height_start, tag, static_cast<std::size_t>(text.file_size - height_start)));
     if (height_end == nullptr) return false;
-    name.assign(reinterpret_cast<const char*>(text_article + name_start),
-                reinterpret_cast<const char*>(name_end));
-    height = parse_height(text_article + height_start, static_cast<LONG>(height_end - text_article) - height_start);
+    name.assign(reinterpret_cast<const char*>(text.text_article + name_start), reinterpret_cast<const char*>(name_end));
+    height = parse_height(text.text_article + height_start,
+                          static_cast<LONG>(height_end - text.text_article) - height_start);
     // The byte after the last tag byte (normally the tag line's line feed)
     // is skipped unseen.
-    j = std::min<LONG>(static_cast<LONG>(height_end - text_article) + 2, file_size);
+    text.j = std::min<LONG>(static_cast<LONG>(height_end - text.text_article) + 2, text.file_size);
     return true;
 }
 
@@ -165,8 +166,8 @@ bool open_picture(const std::string& name) {
     // Only one picture can continue into the next pair; a picture that
     // starts while another is still unfinished ends that one here.
     drop_unfinished_picture();
-    fp_clip_name = OpenFile(name.c_str(), "rb");
-    if (fp_clip_name == nullptr) {
+    text.fp_clip_name = OpenFile(name.c_str(), "rb");
+    if (text.fp_clip_name == nullptr) {
         Printf("can't open file %s\n", name.c_str());
         return false;
     }
@@ -183,21 +184,22 @@ LONG read_picture_lines(Pair& pair, Picture kind, int first_line, LONG lines) {
         const LONG row = first_line * ROWS_PER_LINE + r;
         switch (kind) {
             case Picture::full:
-                std::fread(pair.left + row * ROW_BYTES, 1, ROW_BYTES, fp_clip_name);
-                std::fread(pair.right + row * ROW_BYTES, 1, FULL_RIGHT_BYTES, fp_clip_name);
+                std::fread(pair.left + row * ROW_BYTES, 1, ROW_BYTES, text.fp_clip_name);
+                std::fread(pair.right + row * ROW_BYTES, 1, FULL_RIGHT_BYTES, text.fp_clip_name);
                 break;
             case Picture::left:
-                std::fread(pair.left + row * ROW_BYTES, 1, ROW_BYTES, fp_clip_name);
+                std::fread(pair.left + row * ROW_BYTES, 1, ROW_BYTES, text.fp_clip_name);
                 break;
             case Picture::right:
-                std::fread(pair.right + row * ROW_BYTES, 1, ROW_BYTES, fp_clip_name);
+                std::fread(pair.right + row * ROW_BYTES, 1, ROW_BYTES, text.fp_clip_name);
                 break;
         }
     }
     if (fitted < lines) {
-        int_height_of_clip = lines - fitted;
-        (kind == Picture::full ? unfinished_full_pict
-                               : kind == Picture::left ? unfinished_left_pict : unfinished_right_pict) = 1;
+        text.int_height_of_clip = lines - fitted;
+        (kind == Picture::full   ? text.unfinished_full_pict
+         : kind == Picture::left ? text.unfinished_left_pict
+                                 : text.unfinished_right_pict) = 1;
     } else {
         drop_unfinished_picture();
     }
@@ -213,15 +215,15 @@ Step finish_waiting(int test) {
 }
 
 Step text_ends_in_tag() {
-    j = file_size;
+    text.j = text.file_size;
     return Step::finished;
 }
 
 // Dispatches the byte under the cursor from the given test on.
 Step dispatch(Pair& pair, int test) {
     for (;;) {
-        if (j >= file_size) return Step::finished;
-        const UBYTE b = text_article[j];
+        if (text.j >= text.file_size) return Step::finished;
+        const UBYTE b = text.text_article[text.j];
         std::string name;
         LONG height = 0;
         if (test <= TEST_FULL && b == FULL_TAG) {
@@ -230,7 +232,7 @@ Step dispatch(Pair& pair, int test) {
             if (!open_picture(name)) return Step::failed;
             const LONG fitted = read_picture_lines(pair, Picture::full, pair.line, height);
             pair.line += static_cast<int>(fitted);
-            if (unfinished_full_pict != 0 || pair.line >= LINES_PER_PAIR) {
+            if (text.unfinished_full_pict != 0 || pair.line >= LINES_PER_PAIR) {
                 pair.line = LINES_PER_PAIR;
                 return finish_waiting(TEST_FULL);
             }
@@ -249,7 +251,7 @@ Step dispatch(Pair& pair, int test) {
             test = TEST_BESIDE_END;
             continue;
         }
-        if (test <= TEST_BESIDE_END && pair.beside && unfinished_left_pict == 0 &&
+        if (test <= TEST_BESIDE_END && pair.beside && text.unfinished_left_pict == 0 &&
             pair.line >= pair.pict_first_line + pair.left_pict_height) {
             pair.beside = false;
         }
@@ -264,12 +266,12 @@ Step dispatch(Pair& pair, int test) {
         break;
     }
 
-    const UBYTE b = text_article[j];
+    const UBYTE b = text.text_article[text.j];
     int width = glyph_widths[b];
     int cell = b - 32;
     switch (b) {
         case END_MARK:
-            last_tex_count = LINES_PER_PAIR - pair.line;
+            text.last_tex_count = LINES_PER_PAIR - pair.line;
             carry.end_mark_seen = true;
             return Step::finished;
         case LINE_FEED:
@@ -278,7 +280,7 @@ Step dispatch(Pair& pair, int test) {
             pair.right_half = pair.beside;
             return pair.line >= LINES_PER_PAIR ? Step::finished : Step::next_byte;
         case COLOUR_ON: {
-            if (j + COLOUR_TAG_TAIL >= file_size) return text_ends_in_tag();
+            if (text.j + COLOUR_TAG_TAIL >= text.file_size) return text_ends_in_tag();
             // Each number is read from its three places: its leading digits,
             // at most 255. A bad digit never shifts the text after the tag.
             auto number = [](const UBYTE* digits) {
@@ -286,10 +288,10 @@ Step dispatch(Pair& pair, int test) {
                 for (int k = 0; k < 3 && digits[k] >= '0' && digits[k] <= '9'; ++k) value = value * 10 + (digits[k] - '0');
                 return static_cast<UBYTE>(std::min(value, 255));
             };
-            pair.colour_lo = number(text_article + j + 1);
-            pair.colour_hi = number(text_article + j + 5);
+            pair.colour_lo = number(text.text_article + text.j + 1);
+            pair.colour_hi = number(text.text_article + text.j + 5);
             pair.colour = true;
-            j += COLOUR_TAG_TAIL;
+            text.j += COLOUR_TAG_TAIL;
             return Step::next_byte;
         }
         case COLOUR_OFF:
@@ -322,25 +324,25 @@ int lay_out_pair(UBYTE* left, UBYTE* right) {
     Pair pair{left, right};
 
     // Pictures left unfinished by the previous pair go on at its top.
-    if (unfinished_full_pict != 0) {
-        unfinished_full_pict = 0;
-        pair.line = static_cast<int>(read_picture_lines(pair, Picture::full, 0, int_height_of_clip));
-        if (unfinished_full_pict != 0 || pair.line >= LINES_PER_PAIR) {
+    if (text.unfinished_full_pict != 0) {
+        text.unfinished_full_pict = 0;
+        pair.line = static_cast<int>(read_picture_lines(pair, Picture::full, 0, text.int_height_of_clip));
+        if (text.unfinished_full_pict != 0 || pair.line >= LINES_PER_PAIR) {
             carry.last_line = LINES_PER_PAIR;
             return 1;
         }
     }
-    if (unfinished_left_pict != 0) {
-        unfinished_left_pict = 0;
-        const LONG rest = int_height_of_clip;
+    if (text.unfinished_left_pict != 0) {
+        text.unfinished_left_pict = 0;
+        const LONG rest = text.int_height_of_clip;
         read_picture_lines(pair, Picture::left, 0, rest);
         pair.beside = true;
         pair.pict_first_line = 0;
         pair.left_pict_height = rest;
     }
-    if (unfinished_right_pict != 0) {
-        unfinished_right_pict = 0;
-        read_picture_lines(pair, Picture::right, 0, int_height_of_clip);
+    if (text.unfinished_right_pict != 0) {
+        text.unfinished_right_pict = 0;
+        read_picture_lines(pair, Picture::right, 0, text.int_height_of_clip);
     }
 
     int test = TEST_FULL;
@@ -352,7 +354,7 @@ int lay_out_pair(UBYTE* left, UBYTE* right) {
     }
     while (pair.line < LINES_PER_PAIR) {
         if (advance) {
-            ++j;
+            ++text.j;
             test = TEST_FULL;
         }
         advance = true;
@@ -368,7 +370,7 @@ void end_article_layout() {
     drop_unfinished_picture();
     // The scroll limit counts the empty pair that follows an end mark; a text
     // without one has no such pair, hence the count one pair (16 lines) lower.
-    if (!carry.end_mark_seen) last_tex_count = -carry.last_line;
+    if (!carry.end_mark_seen) text.last_tex_count = -carry.last_line;
 }
 
 }  // namespace mag

@@ -11,6 +11,8 @@
 #include "assets/tiles.h"
 #include "display/display.h"
 #include "platform/w3d/w3d_testing.h"
+#include "state/display.h"
+#include "state/pictures.h"
 
 namespace {
 
@@ -22,8 +24,8 @@ bool font_result = true;
 
 // The two slots record what existed when they ran.
 int fake_bar() {
-    slot_calls.push_back(std::string("bar") + (mag::mct_tex ? " after cursor" : "") +
-                         (mag::but_press_tex ? " after buttons" : ""));
+    slot_calls.push_back(std::string("bar") + (mag::pictures.mct_tex ? " after cursor" : "") +
+                         (mag::pictures.but_press_tex ? " after buttons" : ""));
     return bar_result;
 }
 int fake_font() {
@@ -37,7 +39,7 @@ protected:
         W3D_TestReset();
         slot_calls.clear();
         bar_result = font_result = true;
-        mag::context = target.context();
+        mag::display.context = target.context();
     }
     void TearDown() override {
         mag::free_pictures_up_to_cursor();
@@ -47,7 +49,7 @@ protected:
             EXPECT_EQ(*tile.buffer, nullptr) << tile.name << " left after release";
         }
         EXPECT_EQ(W3D_TestLiveTextures(), 0);
-        mag::context = nullptr;
+        mag::display.context = nullptr;
     }
 
     void cut(UWORD value) {
@@ -99,9 +101,9 @@ TEST_F(UploadTest, PixelBytesKeepTheirMeaning) {
         int want_red, want_green, want_blue;  // -1: the background must stay
     };
     const Case cases[] = {
-        {"full_picts/16bit-navig.raw", 0xF800, &mag::texa, 0x000000, 0xF0, 0, 0},    // pure red
-        {"options/options_text.raw", 0x801F, &mag::otext_tex, 0x000000, 0, 0, 0xF0}, // opaque blue
-        {"options/options_text.raw", 0x001F, &mag::otext_tex, 0x203040, -1, -1, -1}, // transparent
+        {"full_picts/16bit-navig.raw", 0xF800, &mag::pictures.texa, 0x000000, 0xF0, 0, 0},     // pure red
+        {"options/options_text.raw", 0x801F, &mag::pictures.otext_tex, 0x000000, 0, 0, 0xF0},  // opaque blue
+        {"options/options_text.raw", 0x001F, &mag::pictures.otext_tex, 0x203040, -1, -1, -1},  // transparent
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " holding " + std::to_string(c.stored));
@@ -140,33 +142,53 @@ TEST_F(UploadTest, FailedUploadStopsWithItsMessage) {
     };
     using namespace mag;
     const Case cases[] = {
-        {"logo", 5, nullptr, false, false, {"can't upload textures to video memory"}, &texa},
-        {"navigation", 11, nullptr, false, false, {"can't upload textures2 to video memory"},
-         &clip1_1tex},
-        {"clips", 19, nullptr, false, false, {"can't upload Clips to video memory"}, &menu1tex},
-        {"menu", 21, nullptr, false, false, {"can't upload Menu to video memory"}, &opt_tex1},
-        {"options", 23, nullptr, false, false, {"can't upload options to video memory"}, &otext_tex},
-        {"options text texture", 24, nullptr, false, false, {"can't do loadoptionstext"},
-         &opt_tex_sprite_1[0]},
-        {"options text file", -1, "options/options_text.raw", false, false,
-         {"can't open file options_text.raw", "can't do loadoptionstext"}, &opt_tex_sprite_1[0]},
-        {"sprites", 44, nullptr, false, false, {"can't upload options to video memory"},
-         &article_names_tex1},
-        {"article names", 46, nullptr, false, false, {"can't do loadArticleNames"}, &s_tex},
-        {"scene", 50, nullptr, false, false, {"can't upload pict_scene to video memory"}, &stext_tex},
-        {"scene text file", -1, "full_picts/scene_text.raw", false, false,
-         {"can't open file scene_text.raw", "can't do loadscenetext"}, &c_tex},
-        {"coding", 55, nullptr, false, false, {"can't upload pict_coding to video memory"},
-         &ctext_tex},
-        {"coding text file", -1, "full_picts/coding_text.raw", false, false,
-         {"can't open file coding_text.raw", "can't do loadcodingtext"}, &mct_tex},
-        {"cursor", 57, nullptr, false, false, {"can't upload mouse cursor to video memory"},
-         &but_press_tex},
-        {"bar", -1, nullptr, true, false, {"cat't construct a progress bar data"}, &but_press_tex},
-        {"font", -1, nullptr, false, true, {"can't upload font for text to video memory"},
-         &but_press_tex},
-        {"pressed buttons", 58, nullptr, false, false,
-         {"can't upload Pressed Buttons for Down Menu to video memory"}, nullptr},
+        {"logo", 5, nullptr, false, false, {"can't upload textures to video memory"}, &pictures.texa},
+        {"navigation", 11, nullptr, false, false, {"can't upload textures2 to video memory"}, &pictures.clip1_1tex},
+        {"clips", 19, nullptr, false, false, {"can't upload Clips to video memory"}, &pictures.menu1tex},
+        {"menu", 21, nullptr, false, false, {"can't upload Menu to video memory"}, &pictures.opt_tex1},
+        {"options", 23, nullptr, false, false, {"can't upload options to video memory"}, &pictures.otext_tex},
+        {"options text texture",
+         24,
+         nullptr,
+         false,
+         false,
+         {"can't do loadoptionstext"},
+         &pictures.opt_tex_sprite_1[0]},
+        {"options text file",
+         -1,
+         "options/options_text.raw",
+         false,
+         false,
+         {"can't open file options_text.raw", "can't do loadoptionstext"},
+         &pictures.opt_tex_sprite_1[0]},
+        {"sprites", 44, nullptr, false, false, {"can't upload options to video memory"}, &pictures.article_names_tex1},
+        {"article names", 46, nullptr, false, false, {"can't do loadArticleNames"}, &pictures.s_tex},
+        {"scene", 50, nullptr, false, false, {"can't upload pict_scene to video memory"}, &pictures.stext_tex},
+        {"scene text file",
+         -1,
+         "full_picts/scene_text.raw",
+         false,
+         false,
+         {"can't open file scene_text.raw", "can't do loadscenetext"},
+         &pictures.c_tex},
+        {"coding", 55, nullptr, false, false, {"can't upload pict_coding to video memory"}, &pictures.ctext_tex},
+        {"coding text file",
+         -1,
+         "full_picts/coding_text.raw",
+         false,
+         false,
+         {"can't open file coding_text.raw", "can't do loadcodingtext"},
+         &pictures.mct_tex},
+        {"cursor", 57, nullptr, false, false, {"can't upload mouse cursor to video memory"}, &pictures.but_press_tex},
+        {"bar", -1, nullptr, true, false, {"cat't construct a progress bar data"}, &pictures.but_press_tex},
+        {"font", -1, nullptr, false, true, {"can't upload font for text to video memory"}, &pictures.but_press_tex},
+        {"pressed buttons",
+         58,
+         nullptr,
+         false,
+         false,
+         {"can't upload Pressed Buttons for Down Menu to video memory"},
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -193,7 +215,7 @@ TEST_F(UploadTest, ListTextWithoutMemoryIsReported) {
     EXPECT_EQ(mag::LoadOptionsText(), 0);
     mag::picture_malloc = std::malloc;
     EXPECT_EQ(ConsoleLines(), std::vector<std::string>{"sorry, can't malloc"});
-    EXPECT_EQ(mag::otext_tex, nullptr);
+    EXPECT_EQ(mag::pictures.otext_tex, nullptr);
 }
 
 TEST_F(UploadTest, LogoGoesFirstAndTheRestStayUntilShutdown) {

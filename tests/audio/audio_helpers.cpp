@@ -10,7 +10,7 @@
 #include "platform/ahi/ahi_headless.h"
 #include "platform/dos/dos.h"
 #include "platform/exec/exec.h"
-#include "startup/settings.h"
+#include "state/settings.h"
 
 namespace audio_helpers {
 
@@ -21,19 +21,19 @@ const Quality kQualities[3] = {
 };
 
 void use_quality(const Quality& q) {
-    mag::freq = q.freq;
-    mag::size_of_block = q.size_of_block;
-    mag::num_of_blocks = q.num_of_blocks;
-    mag::offset_byte = q.offset_byte;
-    mag::num_channels = q.num_channels;
-    mag::bit_depth = q.bit_depth;
-    mag::ahi_type = q.ahi_type;
+    mag::settings.freq = q.freq;
+    mag::settings.size_of_block = q.size_of_block;
+    mag::settings.num_of_blocks = q.num_of_blocks;
+    mag::settings.offset_byte = q.offset_byte;
+    mag::settings.num_channels = q.num_channels;
+    mag::settings.bit_depth = q.bit_depth;
+    mag::settings.ahi_type = q.ahi_type;
 }
 
 void use_sound(const std::string& choice) {
-    mag::ahi = choice == "music+fx";
-    mag::ahi_music_only = choice == "music";
-    mag::ahi_fx_only = choice == "fx";
+    mag::settings.ahi = choice == "music+fx";
+    mag::settings.ahi_music_only = choice == "music";
+    mag::settings.ahi_fx_only = choice == "fx";
 }
 
 bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds limit) {

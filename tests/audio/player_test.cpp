@@ -13,7 +13,8 @@
 #include "platform/dos/dos.h"
 #include "platform/ptplay/ptplay.h"
 #include "platform/timer/timer.h"
-#include "startup/settings.h"
+#include "state/music.h"
+#include "state/settings.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ protected:
         path = folder.write("data/music/tune.mod", tune);
     }
     static bool idle() {
-        return mag::player == nullptr && mag::modbuf == nullptr && mag::modptr == nullptr && mag::player_done == 0;
+        return mag::music.player == nullptr && mag::music.modbuf == nullptr && mag::music.modptr == nullptr &&
+               mag::music.player_done == 0;
     }
     std::vector<std::uint8_t> tune;
     std::string path;
@@ -165,7 +167,7 @@ TEST_F(PlayerTest, AFailedStartSaysWhyAndLeavesNoPlayer) {
 TEST_F(PlayerTest, WithoutAnAudioDeviceThePlayerEndsByItself) {
     AhiHeadlessSetAvailable(false);
     ASSERT_EQ(mag::play_module(path.c_str()), 1);
-    ASSERT_TRUE(wait_until([] { return mag::player_done.load() == 1; }));
+    ASSERT_TRUE(wait_until([] { return mag::music.player_done.load() == 1; }));
     EXPECT_EQ(ConsoleLines(), std::vector<std::string>{"Unable to open ahi.device/0 version 4"});
     std::uint64_t start = TimerNowNs();
     mag::stop_module();

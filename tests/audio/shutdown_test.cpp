@@ -11,6 +11,9 @@
 #include "platform/dos/dos.h"
 #include "platform/exec/exec.h"
 #include "startup/shutdown.h"
+#include "state/effects.h"
+#include "state/music.h"
+#include "state/startup.h"
 
 namespace {
 
@@ -21,16 +24,16 @@ TEST_F(ShutdownTest, StopsTheMusicAndWaitsForEffectsBeforeReleasingThem) {
     folder.write("data/sounds/flip_page.raw", std::vector<std::uint8_t>(8000, 30));
     std::string tune = folder.write("data/music/tune.mod", module_maker::tiny_tune());
     mag::load_all_sounds();
-    mag::PtPlayBase = OpenLibrary("libs:ptplay.library", 0);
+    mag::startup.PtPlayBase = OpenLibrary("libs:ptplay.library", 0);
     ASSERT_EQ(mag::play_any_module(tune.c_str()), 1);
     mag::play_sound(1);  // a second of page turn, only 10 ticks of it heard yet
     ClearConsoleText();
     mag::shut_down();
     EXPECT_EQ(ConsoleLines().front(), "Closing down...");
-    EXPECT_EQ(mag::player, nullptr);
-    EXPECT_EQ(mag::modbuf, nullptr);
-    EXPECT_EQ(mag::PtPlayBase, nullptr);
-    EXPECT_EQ(mag::snd_buffer[1], nullptr);
+    EXPECT_EQ(mag::music.player, nullptr);
+    EXPECT_EQ(mag::music.modbuf, nullptr);
+    EXPECT_EQ(mag::startup.PtPlayBase, nullptr);
+    EXPECT_EQ(mag::effects.snd_buffer[1], nullptr);
     EXPECT_EQ(RunningProcessCount(), 0);
     EXPECT_EQ(AhiHeadlessOpenVoices(), 0);
 }

@@ -11,6 +11,7 @@
 #include "platform/dos/dos.h"
 #include "platform/exec/exec.h"
 #include "platform/timer/timer.h"
+#include "state/effects.h"
 
 namespace {
 
@@ -40,16 +41,16 @@ TEST_F(SoundTest, SamplesAreLoadedOnlyWhenEffectsAreOn) {
         mag::load_all_sounds();
         if (c.loaded) {
             EXPECT_EQ(ConsoleLines(), std::vector<std::string>{"load sounds over ahi...ok!"});
-            ASSERT_NE(mag::snd_buffer[0], nullptr);
-            ASSERT_NE(mag::snd_buffer[1], nullptr);
-            EXPECT_EQ(mag::sound_file_size[0], 240);
-            EXPECT_EQ(mag::snd_buffer[1][239], 2);
+            ASSERT_NE(mag::effects.snd_buffer[0], nullptr);
+            ASSERT_NE(mag::effects.snd_buffer[1], nullptr);
+            EXPECT_EQ(mag::effects.sound_file_size[0], 240);
+            EXPECT_EQ(mag::effects.snd_buffer[1][239], 2);
         } else {
             EXPECT_TRUE(ConsoleText().empty());
-            for (int n = 0; n < 5; ++n) EXPECT_EQ(mag::snd_buffer[n], nullptr);
+            for (int n = 0; n < 5; ++n) EXPECT_EQ(mag::effects.snd_buffer[n], nullptr);
         }
         mag::free_sounds();
-        EXPECT_EQ(mag::snd_buffer[0], nullptr);
+        EXPECT_EQ(mag::effects.snd_buffer[0], nullptr);
     }
 }
 

@@ -14,7 +14,9 @@
 #include "platform/intuition/intuition_headless.h"
 #include "platform/timer/timer.h"
 #include "platform/w3d/w3d_testing.h"
-#include "startup/settings.h"
+#include "state/clips.h"
+#include "state/display.h"
+#include "state/settings.h"
 
 namespace {
 
@@ -34,18 +36,18 @@ protected:
         g_graphics_bitmaps_before_refusal = -1;
         W3D_TestReset();
         HeadlessSetDesktop(1920, 1080, 0);
-        fullscreen_mode = window_mode = 0;
+        settings.fullscreen_mode = settings.window_mode = 0;
     }
     static void use_mode(bool full) {
-        fullscreen_mode = full ? 1 : 0;
-        window_mode = full ? 0 : 1;
+        settings.fullscreen_mode = full ? 1 : 0;
+        settings.window_mode = full ? 0 : 1;
     }
     // Everything of the display is gone.
     static void expect_released() {
         EXPECT_TRUE(HeadlessWindows().empty());
         EXPECT_EQ(W3D_TestLiveContexts(), 0);
-        EXPECT_EQ(context, nullptr);
-        EXPECT_EQ(window, nullptr);
+        EXPECT_EQ(display.context, nullptr);
+        EXPECT_EQ(display.window, nullptr);
     }
 };
 
@@ -68,24 +70,25 @@ TEST_F(DisplayTest, OpensCentredWithItsTitleInputAndABlackTargetAndReleasesAll) 
         HeadlessSetDesktop(c.desktop_w, c.desktop_h, 0);
         use_mode(c.full);
         ASSERT_EQ(open_display(), 1) << ConsoleText();
-        ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->LeftEdge, c.left);
-        EXPECT_EQ(window->TopEdge, c.top);
-        EXPECT_EQ(window->Width, 640);
-        EXPECT_EQ(window->Height, 480);
-        EXPECT_STREQ(window->Title, "Talmora #2");
-        EXPECT_EQ(window->Flags & 0x10a00u, 0x10a00u) << "borderless, reporting the mouse, trapping the right button";
-        EXPECT_EQ(window->IDCMPFlags & 0x400418u, 0x400418u) << "buttons, movement, raw keys and ticks";
-        EXPECT_EQ(dragbar_value, c.dragbar);
-        BitMap* target = W3D_TestDrawRegion(context);
+        ASSERT_NE(display.window, nullptr);
+        EXPECT_EQ(display.window->LeftEdge, c.left);
+        EXPECT_EQ(display.window->TopEdge, c.top);
+        EXPECT_EQ(display.window->Width, 640);
+        EXPECT_EQ(display.window->Height, 480);
+        EXPECT_STREQ(display.window->Title, "Talmora #2");
+        EXPECT_EQ(display.window->Flags & 0x10a00u, 0x10a00u)
+            << "borderless, reporting the mouse, trapping the right button";
+        EXPECT_EQ(display.window->IDCMPFlags & 0x400418u, 0x400418u) << "buttons, movement, raw keys and ticks";
+        EXPECT_EQ(display.dragbar_value, c.dragbar);
+        BitMap* target = W3D_TestDrawRegion(display.context);
         if (c.full) {
-            EXPECT_EQ(target, screen->RastPort.BitMap) << "the first screen buffer: the screen's own bitmap";
-            EXPECT_EQ(bufferrastport.BitMap, nullptr) << "no off-screen bitmap in full-screen mode";
+            EXPECT_EQ(target, display.screen->RastPort.BitMap) << "the first screen buffer: the screen's own bitmap";
+            EXPECT_EQ(display.bufferrastport.BitMap, nullptr) << "no off-screen bitmap in full-screen mode";
         } else {
-            EXPECT_EQ(target, bufferrastport.BitMap);
-            EXPECT_EQ(flags, 0x12u);
+            EXPECT_EQ(target, display.bufferrastport.BitMap);
+            EXPECT_EQ(display.flags, 0x12u);
         }
-        EXPECT_EQ(target, bm);
+        EXPECT_EQ(target, display.bm);
         ASSERT_EQ(target->width, 640);
         ASSERT_EQ(target->height, 480);
         int lit = 0;
@@ -127,7 +130,7 @@ TEST_F(DisplayTest, AFailedTargetOrContextEndsTheOpeningWithItsLine) {
         const std::vector<std::string> lines = ConsoleLines();
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.back(), c.line);
-        EXPECT_EQ(context, nullptr);
+        EXPECT_EQ(display.context, nullptr);
         release_display();
         expect_released();
     }
@@ -151,11 +154,11 @@ TEST_F(DisplayTest, PresentersLeaveTheirRectangleAndTheRightTarget) {
         const W3D_Scissor* rectangle;
     };
     const Presenter presenters[] = {
-        {"SwitchDisplay", SwitchDisplay, &SwiDisp},
-        {"SwitchDisplayText", SwitchDisplayText, &s},
-        {"SwitchDisplayMenu", SwitchDisplayMenu, &menuclip_s},
-        {"SwitchDisplayOptions", SwitchDisplayOptions, &options_s},
-        {"SwitchDisplayDownPanel", SwitchDisplayDownPanel, &DownPanel},
+        {"SwitchDisplay", SwitchDisplay, &clips.SwiDisp},
+        {"SwitchDisplayText", SwitchDisplayText, &clips.s},
+        {"SwitchDisplayMenu", SwitchDisplayMenu, &clips.menuclip_s},
+        {"SwitchDisplayOptions", SwitchDisplayOptions, &clips.options_s},
+        {"SwitchDisplayDownPanel", SwitchDisplayDownPanel, &clips.DownPanel},
     };
     for (bool full : {false, true}) {
         use_mode(full);
@@ -163,22 +166,22 @@ TEST_F(DisplayTest, PresentersLeaveTheirRectangleAndTheRightTarget) {
         set_drawing_state();
         for (const Presenter& p : presenters) {
             SCOPED_TRACE(std::string(full ? "page flipping, " : "copying, ") + p.name);
-            W3D_SetScissor(context, &for_exit_button);  // something else before
-            BitMap* before = W3D_TestDrawRegion(context);
-            p.present(context, screen);
-            const W3D_Scissor now = W3D_TestScissor(context);
+            W3D_SetScissor(display.context, &clips.for_exit_button);  // something else before
+            BitMap* before = W3D_TestDrawRegion(display.context);
+            p.present(display.context, display.screen);
+            const W3D_Scissor now = W3D_TestScissor(display.context);
             EXPECT_EQ(now.left, p.rectangle->left);
             EXPECT_EQ(now.top, p.rectangle->top);
             EXPECT_EQ(now.width, p.rectangle->width);
             EXPECT_EQ(now.height, p.rectangle->height);
-            BitMap* after = W3D_TestDrawRegion(context);
-            EXPECT_EQ(after, bm);
+            BitMap* after = W3D_TestDrawRegion(display.context);
+            EXPECT_EQ(after, display.bm);
             if (full) {
                 EXPECT_NE(after, before) << "the next frame goes into the other buffer";
-                EXPECT_EQ(after, buffer[drawBuffer]->sb_BitMap);
-                EXPECT_NE(after, buffer[drawBuffer ^ 1]->sb_BitMap);
+                EXPECT_EQ(after, display.buffer[display.drawBuffer]->sb_BitMap);
+                EXPECT_NE(after, display.buffer[display.drawBuffer ^ 1]->sb_BitMap);
             } else {
-                EXPECT_EQ(after, bufferrastport.BitMap);
+                EXPECT_EQ(after, display.bufferrastport.BitMap);
             }
         }
         release_display();

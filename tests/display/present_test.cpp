@@ -7,7 +7,9 @@
 #include "platform/dos/dos.h"
 #include "platform/intuition/intuition_headless.h"
 #include "platform/intuition/raw_keys.h"
-#include "startup/settings.h"
+#include "state/clips.h"
+#include "state/display.h"
+#include "state/settings.h"
 
 namespace {
 
@@ -21,15 +23,15 @@ protected:
     void SetUp() override {
         SetConsoleEcho(false);
         HeadlessResetRecord();
-        fullscreen_mode = GetParam() ? 1 : 0;
-        window_mode = GetParam() ? 0 : 1;
+        settings.fullscreen_mode = GetParam() ? 1 : 0;
+        settings.window_mode = GetParam() ? 0 : 1;
         ASSERT_EQ(open_display(), 1);
         set_drawing_state();
         for (auto [colour, word] : {std::pair{kRed, 0xF800}, {kGreen, 0x07E0}, {kBlue, 0x001F}}) {
             std::vector<UWORD>& image = images.emplace_back(16 * 16);
             // Big-endian words, as the picture files hold them.
             for (UWORD& texel : image) texel = static_cast<UWORD>((word >> 8) | ((word & 0xFF) << 8));
-            textures.push_back(W3D_AllocTexObj(context, nullptr,
+            textures.push_back(W3D_AllocTexObj(display.context, nullptr,
                                                {{W3D_ATO_IMAGE, image.data()},
                                                 {W3D_ATO_FORMAT, W3D_R5G6B5},
                                                 {W3D_ATO_WIDTH, 16},
@@ -38,10 +40,10 @@ protected:
         }
     }
     void TearDown() override {
-        for (W3D_Texture* texture : textures) W3D_FreeTexObj(context, texture);
+        for (W3D_Texture* texture : textures) W3D_FreeTexObj(display.context, texture);
         release_display();
         present_observer = nullptr;
-        fullscreen_mode = window_mode = 0;
+        settings.fullscreen_mode = settings.window_mode = 0;
     }
 
     // An opaque quad over the whole target (blending at full alpha).
@@ -59,9 +61,9 @@ protected:
             v[k].color = {1, 1, 1, 1};
         }
         W3D_Triangles strip{4, v, textures[i], nullptr};
-        W3D_LockHardware(context);
-        W3D_DrawTriStrip(context, &strip);
-        W3D_UnLockHardware(context);
+        W3D_LockHardware(display.context);
+        W3D_DrawTriStrip(display.context, &strip);
+        W3D_UnLockHardware(display.context);
     }
 
     std::uint32_t shown(int x, int y) const { return HeadlessVisiblePicture()[static_cast<std::size_t>(y) * 640 + x] & 0xFFFFFF; }
@@ -73,11 +75,11 @@ protected:
 
 TEST_P(PresentTest, TheTextRectangleLimitsTheNextFrameToRows36To415) {
     fill(kRed);
-    SwitchDisplay(context, screen);
+    SwitchDisplay(display.context, display.screen);
     fill(kRed);  // both buffers of the flipping path hold the picture
-    SwitchDisplayText(context, screen);
+    SwitchDisplayText(display.context, display.screen);
     fill(kGreen);
-    SwitchDisplayText(context, screen);
+    SwitchDisplayText(display.context, display.screen);
     for (int y : {0, 35, 416, 479}) EXPECT_EQ(shown(320, y), kRed) << "row " << y;
     for (int y : {36, 200, 415}) EXPECT_EQ(shown(320, y), kGreen) << "row " << y;
     EXPECT_EQ(shown(0, 36), kGreen);
@@ -86,13 +88,13 @@ TEST_P(PresentTest, TheTextRectangleLimitsTheNextFrameToRows36To415) {
 
 TEST_P(PresentTest, PresentingTwiceShowsTheSameFrameOrTheLastTwoInTurn) {
     fill(kRed);
-    SwitchDisplay(context, screen);
+    SwitchDisplay(display.context, display.screen);
     fill(kBlue);
-    SwitchDisplay(context, screen);
+    SwitchDisplay(display.context, display.screen);
     std::size_t before = HeadlessPresentations().size();
-    SwitchDisplay(context, screen);
+    SwitchDisplay(display.context, display.screen);
     std::uint32_t third = shown(10, 10);
-    SwitchDisplay(context, screen);
+    SwitchDisplay(display.context, display.screen);
     std::uint32_t fourth = shown(10, 10);
     ASSERT_EQ(HeadlessPresentations().size(), before + 2);
     if (GetParam()) {
@@ -108,11 +110,11 @@ TEST_P(PresentTest, PresentingTwiceShowsTheSameFrameOrTheLastTwoInTurn) {
 
 TEST_P(PresentTest, TheLowerPanelRectangleClipsAtTheLastRow) {
     fill(kRed);
-    SwitchDisplay(context, screen);
+    SwitchDisplay(display.context, display.screen);
     fill(kRed);
-    SwitchDisplayDownPanel(context, screen);
+    SwitchDisplayDownPanel(display.context, display.screen);
     fill(kGreen);
-    SwitchDisplayDownPanel(context, screen);
+    SwitchDisplayDownPanel(display.context, display.screen);
     EXPECT_EQ(shown(100, 431), kRed);
     EXPECT_EQ(shown(100, 432), kGreen);
     EXPECT_EQ(shown(100, 479), kGreen);
@@ -124,22 +126,23 @@ TEST_P(PresentTest, EveryPresenterLeavesItsRectangle) {
     static std::vector<const W3D_Scissor*> seen;
     seen.clear();
     present_observer = [](const W3D_Scissor* rectangle) { seen.push_back(rectangle); };
-    SwitchDisplay(context, screen);
-    SwitchDisplayText(context, screen);
-    SwitchDisplayMenu(context, screen);
-    SwitchDisplayOptions(context, screen);
-    SwitchDisplayDownPanel(context, screen);
-    std::vector<const W3D_Scissor*> expected = {&SwiDisp, &s, &menuclip_s, &options_s, &DownPanel};
+    SwitchDisplay(display.context, display.screen);
+    SwitchDisplayText(display.context, display.screen);
+    SwitchDisplayMenu(display.context, display.screen);
+    SwitchDisplayOptions(display.context, display.screen);
+    SwitchDisplayDownPanel(display.context, display.screen);
+    std::vector<const W3D_Scissor*> expected = {&clips.SwiDisp, &clips.s, &clips.menuclip_s, &clips.options_s,
+                                                &clips.DownPanel};
     EXPECT_EQ(seen, expected);
 }
 
 TEST_P(PresentTest, DiscardingInputAnswersEveryQueuedMessage) {
     disable_idcmp_cashing();  // an empty port returns at once
-    HeadlessPostRawKey(window, 0x44);
-    HeadlessPostMouseButton(window, SELECTDOWN, 300, 200);
-    HeadlessPostMouseMove(window, 310, 210);
+    HeadlessPostRawKey(display.window, 0x44);
+    HeadlessPostMouseButton(display.window, SELECTDOWN, 300, 200);
+    HeadlessPostMouseMove(display.window, 310, 210);
     disable_idcmp_cashing();
-    EXPECT_EQ(GetMsg(window->UserPort), nullptr);
+    EXPECT_EQ(GetMsg(display.window->UserPort), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, PresentTest, ::testing::Values(false, true),

@@ -7,9 +7,9 @@
 #include <set>
 
 #include "input/get_input.h"
-#include "input/loop_state.h"
 #include "platform/timer/timer.h"
 #include "platform/timer/timer_headless.h"
+#include "state/loop.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr std::uint64_t kSecondNs = 1000000000ull;
 LONG pick_at_next_second() {
     TimerSleepUntilNs((TimerNowNs() / kSecondNs + 1) * kSecondNs);
     mag::random_func();
-    return mag::rand_a;
+    return mag::loop.rand_a;
 }
 
 TEST(ClipPickTest, TheVirtualClockDecidesThePick) {
@@ -33,7 +33,7 @@ TEST(ClipPickTest, TheVirtualClockDecidesThePick) {
         // clock has no say.
         TimerSleepUntilNs(TimerNowNs() + kSecondNs / 2);
         mag::random_func();
-        EXPECT_EQ(mag::rand_a, pick);
+        EXPECT_EQ(mag::loop.rand_a, pick);
         std::srand(static_cast<unsigned>(TimerNowNs() / kSecondNs));
         EXPECT_EQ(pick, std::rand() % 4 + 1) << "the seed is the virtual clock's second";
         seen.insert(pick);

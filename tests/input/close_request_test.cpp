@@ -7,6 +7,7 @@
 #include "input/reader_fixture.h"
 #include "platform/intuition/intuition_headless.h"
 #include "platform/timer/timer.h"
+#include "state/loop.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
 TEST_P(CloseRequestTest, EndsTheLoopWithoutWaiting) {
     const Case c = GetParam();
     go_to(c.state);
-    mag::any_key = 0;  // as the loop leaves it after a wait: the options page pulses
+    mag::loop.any_key = 0;  // as the loop leaves it after a wait: the options page pulses
     // The window is not the active one: an idle wait brings no tick.
     HeadlessSetIdleTicks(false);
     HeadlessSetIdleLimit(50);
@@ -60,7 +61,7 @@ TEST_P(CloseRequestTest, EndsTheLoopWithoutWaiting) {
     ASSERT_EQ(mag::interaction_loop(), 1);
 
     ASSERT_NE(closed_at, 0u);
-    EXPECT_EQ(mag::esc, 1);
+    EXPECT_EQ(mag::loop.esc, 1);
     EXPECT_EQ(waits_after_close, 0) << "the loop waited for input after the close request";
     EXPECT_LE(TimerNowNs() - closed_at, 1000000000u) << "the loop went on for more than a second";
     if (c.during_pulse) {

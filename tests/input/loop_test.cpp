@@ -9,6 +9,12 @@
 
 #include "input/get_input.h"
 #include "input/reader_fixture.h"
+#include "state/clips.h"
+#include "state/display.h"
+#include "state/loop.h"
+#include "state/scroll.h"
+#include "state/settings.h"
+#include "state/tracks.h"
 
 namespace {
 
@@ -62,9 +68,9 @@ TEST_F(LoopTest, AListPulsesOverEightyTwoFramesReadingInputBeforeEach) {
     const std::size_t start = HeadlessPresentations().size();
     // Keypad 2 queued before the loop starts: frame 0 already has row 1.
     // Again as frame 10 is shown: frame 11 already has row 2.
-    HeadlessPostRawKey(window, 0x1E);
+    HeadlessPostRawKey(display.window, 0x1E);
     HeadlessOnPresent([start](const HeadlessPresentation& p) {
-        if (p.sequence == start + 10) HeadlessPostRawKey(window, 0x1E);
+        if (p.sequence == start + 10) HeadlessPostRawKey(display.window, 0x1E);
     });
     ASSERT_EQ(run(), 1);
     // 82 list frames, then the exit action's 145 frames once the port is
@@ -73,19 +79,19 @@ TEST_F(LoopTest, AListPulsesOverEightyTwoFramesReadingInputBeforeEach) {
     for (int f = 0; f < 82; ++f) {
         const int phase = f <= 40 ? f : 81 - f;
         SCOPED_TRACE("frame " + std::to_string(f) + ", phase " + std::to_string(phase));
-        EXPECT_EQ(frames()[static_cast<std::size_t>(f)], &s);
+        EXPECT_EQ(frames()[static_cast<std::size_t>(f)], &clips.s);
         if (f % 9 == 0 || f == 10 || f == 11 || f == 40 || f == 41 || f == 81) {
             EXPECT_EQ(scene_frame_wrong(start + static_cast<std::size_t>(f), f <= 10 ? 1 : 2, phase), "");
         }
     }
-    EXPECT_EQ(esc, 1);
+    EXPECT_EQ(loop.esc, 1);
 }
 
 TEST_F(LoopTest, OnceTheExitHasRunTheRestOfThePulseDrawsNothing) {
     go_to(State::CodingList);
     const std::size_t start = HeadlessPresentations().size();
     HeadlessOnPresent([start](const HeadlessPresentation& p) {
-        if (p.sequence == start + 20) HeadlessPostRawKey(window, 0x10);
+        if (p.sequence == start + 20) HeadlessPostRawKey(display.window, 0x10);
     });
     ASSERT_EQ(run(100), 1);
     // 21 pulse frames, the exit's roll, item, slide-out (82) and fade-out,
@@ -100,7 +106,7 @@ TEST_F(LoopTest, TheOptionsPagePulseStopsAtAKey) {
     const std::size_t start = HeadlessPresentations().size();
     // Return means nothing on the page but is a key: no frame after it.
     HeadlessOnPresent([start](const HeadlessPresentation& p) {
-        if (p.sequence == start + 5) HeadlessPostRawKey(window, 0x44);
+        if (p.sequence == start + 5) HeadlessPostRawKey(display.window, 0x44);
     });
     on_idle = [](int n, Window*) {
         // The O key that opened the page stopped the first pulse at once;
@@ -134,17 +140,17 @@ TEST_F(LoopTest, TheOptionsPagePulseStopsAtAKey) {
 TEST_F(LoopTest, AFailedTrackOnTheOptionsPageEndsThePulseUndrawn) {
     go_to(State::Options);
     const std::size_t start = HeadlessPresentations().size();
-    ahi_music_only = 1;  // and no module files: every start fails
+    settings.ahi_music_only = 1;  // and no module files: every start fails
     HeadlessOnPresent([start](const HeadlessPresentation& p) {
         if (p.sequence == start + 4) {
-            HeadlessPostMouseButton(window, SELECTDOWN, 400, 260);
-            HeadlessPostMouseButton(window, SELECTUP, 400, 260);
+            HeadlessPostMouseButton(display.window, SELECTDOWN, 400, 260);
+            HeadlessPostMouseButton(display.window, SELECTUP, 400, 260);
         }
     });
     ASSERT_EQ(run(100), 1);
-    ahi_music_only = 0;
-    EXPECT_EQ(esc, 1);
-    EXPECT_EQ(current_opt_pict, 2);
+    settings.ahi_music_only = 0;
+    EXPECT_EQ(loop.esc, 1);
+    EXPECT_EQ(tracks.current_opt_pict, 2);
     // The first pulse stopped at once (the O key); after a tick the second
     // ran 5 frames and the 41 of the picture change; nothing after the
     // failure, and no further wait.
@@ -153,7 +159,7 @@ TEST_F(LoopTest, AFailedTrackOnTheOptionsPageEndsThePulseUndrawn) {
 }
 
 TEST_F(LoopTest, AHeldCursorKeyScrollsOneStepPerWakeUpUntilReleased) {
-    HeadlessPostKeyDown(window, 0x4D);
+    HeadlessPostKeyDown(display.window, 0x4D);
     on_idle = [](int n, Window* w) {
         if (n == 2) {
             HeadlessPostRawKey(w, 0x4D, IEQUALIFIER_REPEAT);  // a repeat wakes the loop too
@@ -169,7 +175,7 @@ TEST_F(LoopTest, AHeldCursorKeyScrollsOneStepPerWakeUpUntilReleased) {
     // Wake-ups: the press, a tick, the repeat: three steps of 8 frames. The
     // release and a tick after it scroll no more; then the exit's roll, item
     // and the text's fade-out (22).
-    EXPECT_EQ(y, 50 - 3 * 8 * 4);
+    EXPECT_EQ(scroll.y, 50 - 3 * 8 * 4);
     EXPECT_EQ(frames().size(), 3u * 8u + 8u + 1u + 22u);
 }
 

@@ -7,6 +7,7 @@
 
 #include "input/reader_fixture.h"
 #include "reader/pageturn.h"
+#include "state/sections.h"
 
 namespace {
 
@@ -34,11 +35,11 @@ TEST_F(ReaderTest, TheFadeInDrawsTheNameStripOfTheOpenArticle) {
     HeadlessKeepFrames(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        mag::flag_we_are_in_intro = c.intro;
-        mag::flag_we_are_in_scene = c.scene;
-        mag::flag_we_are_in_coding = c.coding;
-        mag::articles_count_scene = c.scene_count;
-        mag::articles_count_coding = c.coding_count;
+        mag::sections.flag_we_are_in_intro = c.intro;
+        mag::sections.flag_we_are_in_scene = c.scene;
+        mag::sections.flag_we_are_in_coding = c.coding;
+        mag::sections.articles_count_scene = c.scene_count;
+        mag::sections.articles_count_coding = c.coding_count;
         // Rows above the text area start grey, so that each level shows.
         for (int i = 0; i < 640 * 36; ++i) target()->pixels[i] = 0x406080;
         const std::vector<std::uint32_t> before = snapshot();

@@ -8,6 +8,10 @@
 
 #include "input/reader_fixture.h"
 #include "reader/steps.h"
+#include "state/clips.h"
+#include "state/display.h"
+#include "state/loop.h"
+#include "state/scroll.h"
 
 namespace {
 
@@ -33,26 +37,26 @@ constexpr LONG LIMIT = 1000000;
 
 TEST_F(ReaderTest, PanelButtonsShowTheirPressedPictureAndActOnRelease) {
     const ButtonCase cases[] = {
-        {"line up", 320, 440, 0, 0, &up_was_pressed, 1, -300, 2},
-        {"line down", 320, 467, 0, 61, &down_was_pressed, -1, -300, 2},
-        {"page up", 304, 455, 127, 122, &left_was_pressed, 7, 50, 2 + 42},
-        {"page down", 335, 455, 0, 122, &right_was_pressed, 7, LIMIT, 2 + 42},
-        {"home", 280, 455, 127, 61, &home_was_pressed, 7, 50, 2 + 42},
-        {"end", 355, 455, 127, 0, &end_was_pressed, 7, LIMIT, 2 + 42},
+        {"line up", 320, 440, 0, 0, &loop.up_was_pressed, 1, -300, 2},
+        {"line down", 320, 467, 0, 61, &loop.down_was_pressed, -1, -300, 2},
+        {"page up", 304, 455, 127, 122, &loop.left_was_pressed, 7, 50, 2 + 42},
+        {"page down", 335, 455, 0, 122, &loop.right_was_pressed, 7, LIMIT, 2 + 42},
+        {"home", 280, 455, 127, 61, &loop.home_was_pressed, 7, 50, 2 + 42},
+        {"end", 355, 455, 127, 0, &loop.end_was_pressed, 7, LIMIT, 2 + 42},
     };
     HeadlessKeepFrames(true);
     for (const ButtonCase& c : cases) {
         SCOPED_TRACE(c.name);
-        y = -300;
-        y_of_bar = bar_offset = 100;
-        scroll = 7;
+        scroll.y = -300;
+        scroll.y_of_bar = scroll.bar_offset = 100;
+        loop.scroll = 7;
         const std::vector<std::uint32_t> before = snapshot();
         std::size_t start = HeadlessPresentations().size();
         solid_count_start();
         ASSERT_EQ(click_down(c.x, c.y), 1);
         ASSERT_EQ(frames().size(), 2u);
         for (std::size_t i = 0; i < 2; ++i) {
-            EXPECT_EQ(frames()[i], &DownPanel);
+            EXPECT_EQ(frames()[i], &clips.DownPanel);
             const Under under = i == 0 ? Under{0, before.data()} : Under{0, HeadlessFrame(start)->data()};
             EXPECT_EQ(first_wrong(HeadlessFrame(start + i)->data(),
                                   {faded(PANEL, 264, 423, 371, 479, c.u, c.v, c.u + 107, c.v + 56, 0.99)}, under,
@@ -61,17 +65,17 @@ TEST_F(ReaderTest, PanelButtonsShowTheirPressedPictureAndActOnRelease) {
                 << "press frame " << i;
         }
         EXPECT_EQ(*c.held, 1);
-        EXPECT_EQ(scroll, c.scroll_while_held);
-        EXPECT_EQ(y, -300) << "nothing moves while the button is held";
-        EXPECT_EQ(W3D_TestScissor(context).top, s.top);
+        EXPECT_EQ(loop.scroll, c.scroll_while_held);
+        EXPECT_EQ(scroll.y, -300) << "nothing moves while the button is held";
+        EXPECT_EQ(W3D_TestScissor(display.context).top, clips.s.top);
 
         start = HeadlessPresentations().size();
         solid_count_start();
-        HeadlessPostMouseButton(window, SELECTUP, static_cast<WORD>(c.x), static_cast<WORD>(c.y));
-        ASSERT_EQ(GetInput(window), 1);
+        HeadlessPostMouseButton(display.window, SELECTUP, static_cast<WORD>(c.x), static_cast<WORD>(c.y));
+        ASSERT_EQ(GetInput(display.window), 1);
         ASSERT_EQ(frames().size(), c.release_frames);
         for (std::size_t i = 0; i < 2; ++i) {
-            EXPECT_EQ(frames()[i], &DownPanel);
+            EXPECT_EQ(frames()[i], &clips.DownPanel);
             EXPECT_EQ(first_wrong(HeadlessFrame(start + i)->data(),
                                   {faded(NAVIGATION, 0, 0, 640, 480, 0, 0, 640, 480, 0.99)},
                                   {0, HeadlessFrame(start + i - 1)->data()}, PANEL_AREA),
@@ -79,8 +83,8 @@ TEST_F(ReaderTest, PanelButtonsShowTheirPressedPictureAndActOnRelease) {
                 << "release frame " << i;
         }
         EXPECT_EQ(*c.held, 0);
-        EXPECT_EQ(scroll, 0);
-        EXPECT_EQ(y, c.y_after == LIMIT ? bottom_limit() : c.y_after);
+        EXPECT_EQ(loop.scroll, 0);
+        EXPECT_EQ(scroll.y, c.y_after == LIMIT ? bottom_limit() : c.y_after);
     }
     HeadlessKeepFrames(false);
 }
@@ -106,23 +110,23 @@ TEST_F(ReaderTest, ABarDragEndsAtTheTrackPositionOfItsEnd) {
     };
     for (const DragCase& c : cases) {
         SCOPED_TRACE(c.name);
-        y = 50;
-        y_of_bar = bar_offset = 0;
+        scroll.y = 50;
+        scroll.y_of_bar = scroll.bar_offset = 0;
         ASSERT_EQ(click_down(630, c.grab_at), 1);
-        ASSERT_EQ(scroll_by_mouse, 1);
-        EXPECT_EQ(diff_y, c.grab_at - 50);
+        ASSERT_EQ(loop.scroll_by_mouse, 1);
+        EXPECT_EQ(loop.diff_y, c.grab_at - 50);
         ASSERT_EQ(move(630, c.move_to), 1);
         if (c.y_after != 0) {
-            EXPECT_EQ(y, c.y_after == LIMIT ? bottom_limit() : c.y_after);
+            EXPECT_EQ(scroll.y, c.y_after == LIMIT ? bottom_limit() : c.y_after);
         } else {
-            EXPECT_LT(y, 50);
-            EXPECT_GT(y, bottom_limit());
+            EXPECT_LT(scroll.y, 50);
+            EXPECT_GT(scroll.y, bottom_limit());
         }
-        HeadlessPostMouseButton(window, SELECTUP, 630, static_cast<WORD>(c.release_at));
-        ASSERT_EQ(GetInput(window), 1);
-        EXPECT_EQ(scroll_by_mouse, 0);
-        EXPECT_FLOAT_EQ(y_of_bar, c.bar_after);
-        EXPECT_FLOAT_EQ(bar_offset, c.bar_after);
+        HeadlessPostMouseButton(display.window, SELECTUP, 630, static_cast<WORD>(c.release_at));
+        ASSERT_EQ(GetInput(display.window), 1);
+        EXPECT_EQ(loop.scroll_by_mouse, 0);
+        EXPECT_FLOAT_EQ(scroll.y_of_bar, c.bar_after);
+        EXPECT_FLOAT_EQ(scroll.bar_offset, c.bar_after);
     }
 }
 

@@ -10,14 +10,17 @@
 #include "display/present.h"
 #include "input/actions.h"
 #include "input/get_input.h"
-#include "input/loop_state.h"
-#include "input/sections.h"
 #include "input/tracks.h"
 #include "platform/dos/dos.h"
 #include "reader/bar.h"
 #include "reader/intro.h"
-#include "reader/scroll.h"
 #include "screens/screen_fixture.h"
+#include "state/display.h"
+#include "state/loop.h"
+#include "state/scroll.h"
+#include "state/sections.h"
+#include "state/settings.h"
+#include "state/tracks.h"
 #include "text/font.h"
 #include "text/layout.h"
 
@@ -41,13 +44,13 @@ inline const char* name(State state) {
 // The state as the flags tell it.
 inline State state_now() {
     using namespace mag;
-    if (esc) return State::Quit;
-    if (flag_scene_inside) return State::SceneList;
-    if (flag_coding_inside) return State::CodingList;
-    if (flag_options_inside) return State::Options;
-    if (flag_article_inside && flag_intro_inside) return State::Intro;
-    if (flag_article_inside && flag_scene_back_from_article) return State::SceneArticle;
-    if (flag_article_inside && flag_coding_back_from_article) return State::CodingArticle;
+    if (loop.esc) return State::Quit;
+    if (sections.flag_scene_inside) return State::SceneList;
+    if (sections.flag_coding_inside) return State::CodingList;
+    if (sections.flag_options_inside) return State::Options;
+    if (sections.flag_article_inside && sections.flag_intro_inside) return State::Intro;
+    if (sections.flag_article_inside && sections.flag_scene_back_from_article) return State::SceneArticle;
+    if (sections.flag_article_inside && sections.flag_coding_back_from_article) return State::CodingArticle;
     return State::Unknown;
 }
 
@@ -73,7 +76,7 @@ protected:
         for (int i = 1; i <= 10; ++i) write_file("articles/coding" + std::to_string(i) + ".txt", article(50));
         ASSERT_EQ(load_font(), 1);
         ASSERT_EQ(made_a_bar(), 1);
-        ahi = ahi_music_only = ahi_fx_only = 0;
+        settings.ahi = settings.ahi_music_only = settings.ahi_fx_only = 0;
         reset_state();
         ASSERT_EQ(show_introduction_text(), 1);
         ClearConsoleText();
@@ -90,20 +93,21 @@ protected:
 
     static void reset_state() {
         using namespace mag;
-        flag_intro_inside = 1;
-        flag_article_inside = flag_scene_inside = flag_coding_inside = flag_options_inside = 0;
-        flag_scene_back_from_article = flag_coding_back_from_article = 0;
-        flag_we_are_in_intro = flag_we_are_in_scene = flag_we_are_in_coding = 0;
-        articles_count_scene = articles_count_coding = articles_count_options = 0;
-        current_clip = 1;
-        current_opt_pict = 0;
-        esc = 0;
-        any_key = 0;
-        scroll = 0;
-        scroll_by_mouse = 0;
-        up_was_pressed = down_was_pressed = left_was_pressed = right_was_pressed = 0;
-        home_was_pressed = end_was_pressed = 0;
-        pass_guard = 0;
+        sections.flag_intro_inside = 1;
+        sections.flag_article_inside = sections.flag_scene_inside = sections.flag_coding_inside =
+            sections.flag_options_inside = 0;
+        sections.flag_scene_back_from_article = sections.flag_coding_back_from_article = 0;
+        sections.flag_we_are_in_intro = sections.flag_we_are_in_scene = sections.flag_we_are_in_coding = 0;
+        sections.articles_count_scene = sections.articles_count_coding = sections.articles_count_options = 0;
+        sections.current_clip = 1;
+        tracks.current_opt_pict = 0;
+        loop.esc = 0;
+        loop.any_key = 0;
+        loop.scroll = 0;
+        loop.scroll_by_mouse = 0;
+        loop.up_was_pressed = loop.down_was_pressed = loop.left_was_pressed = loop.right_was_pressed = 0;
+        loop.home_was_pressed = loop.end_was_pressed = 0;
+        loop.pass_guard = 0;
     }
 
     void write_file(const std::string& relative, const std::string& bytes) {
@@ -117,30 +121,30 @@ protected:
 
     // Queues one key press (and its release) and runs the input handler.
     int key(UWORD code, UWORD qualifier = 0) {
-        HeadlessPostRawKey(mag::window, code, qualifier);
-        return mag::GetInput(mag::window);
+        HeadlessPostRawKey(mag::display.window, code, qualifier);
+        return mag::GetInput(mag::display.window);
     }
     int click(int x, int y) {
-        HeadlessPostMouseButton(mag::window, SELECTDOWN, static_cast<WORD>(x), static_cast<WORD>(y));
-        HeadlessPostMouseButton(mag::window, SELECTUP, static_cast<WORD>(x), static_cast<WORD>(y));
-        return mag::GetInput(mag::window);
+        HeadlessPostMouseButton(mag::display.window, SELECTDOWN, static_cast<WORD>(x), static_cast<WORD>(y));
+        HeadlessPostMouseButton(mag::display.window, SELECTUP, static_cast<WORD>(x), static_cast<WORD>(y));
+        return mag::GetInput(mag::display.window);
     }
     int click_down(int x, int y) {
-        HeadlessPostMouseButton(mag::window, SELECTDOWN, static_cast<WORD>(x), static_cast<WORD>(y));
-        return mag::GetInput(mag::window);
+        HeadlessPostMouseButton(mag::display.window, SELECTDOWN, static_cast<WORD>(x), static_cast<WORD>(y));
+        return mag::GetInput(mag::display.window);
     }
     int right_click() {
-        HeadlessPostMouseButton(mag::window, MENUDOWN, 400, 200);
-        HeadlessPostMouseButton(mag::window, MENUUP, 400, 200);
-        return mag::GetInput(mag::window);
+        HeadlessPostMouseButton(mag::display.window, MENUDOWN, 400, 200);
+        HeadlessPostMouseButton(mag::display.window, MENUUP, 400, 200);
+        return mag::GetInput(mag::display.window);
     }
     int move(int x, int y) {
-        HeadlessPostMouseMove(mag::window, static_cast<WORD>(x), static_cast<WORD>(y));
-        return mag::GetInput(mag::window);
+        HeadlessPostMouseMove(mag::display.window, static_cast<WORD>(x), static_cast<WORD>(y));
+        return mag::GetInput(mag::display.window);
     }
     int wheel(int notches) {
-        HeadlessPostWheel(mag::window, static_cast<WORD>(notches));
-        return mag::GetInput(mag::window);
+        HeadlessPostWheel(mag::display.window, static_cast<WORD>(notches));
+        return mag::GetInput(mag::display.window);
     }
 
     // Frames presented since the last solid_count_start().

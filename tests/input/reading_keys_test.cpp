@@ -11,7 +11,13 @@
 #include "input/reader_fixture.h"
 #include "platform/exec/exec.h"
 #include "reader/steps.h"
-#include "startup/settings.h"
+#include "state/clips.h"
+#include "state/display.h"
+#include "state/loop.h"
+#include "state/music.h"
+#include "state/scroll.h"
+#include "state/settings.h"
+#include "state/tracks.h"
 
 namespace {
 
@@ -58,49 +64,49 @@ TEST_F(ReaderTest, ReadingViewKeysReachTheirJumpsAndScrolls) {
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(state_now(), State::Intro);
-        y = MIDDLE;
-        y_of_bar = bar_offset = 100;
-        scroll = 7;  // a value no key sets
+        scroll.y = MIDDLE;
+        scroll.y_of_bar = scroll.bar_offset = 100;
+        loop.scroll = 7;  // a value no key sets
         solid_count_start();
-        HeadlessPostMessage(window, IDCMP_RAWKEY, c.code, c.qualifier, 400, 200);
-        ASSERT_EQ(GetInput(window), 1);
-        EXPECT_EQ(y, c.y_after == LIMIT ? bottom_limit() : c.y_after);
-        EXPECT_EQ(scroll, c.scroll_after);
+        HeadlessPostMessage(display.window, IDCMP_RAWKEY, c.code, c.qualifier, 400, 200);
+        ASSERT_EQ(GetInput(display.window), 1);
+        EXPECT_EQ(scroll.y, c.y_after == LIMIT ? bottom_limit() : c.y_after);
+        EXPECT_EQ(loop.scroll, c.scroll_after);
         EXPECT_EQ(frames().size(), c.frames);
     }
-    scroll = 0;
+    loop.scroll = 0;
 }
 
 // A wheel step or a track choice makes GetInput ignore further cursor keys
 // until it returns; the host's wheel messages do not.
 TEST_F(ReaderTest, ThePassGuardHoldsForTheRestOfTheCallOnly) {
     // A raw wheel notch down, then Shift+cursor down in the same call.
-    HeadlessPostRawKey(window, NM_WHEEL_DOWN);
-    HeadlessPostRawKey(window, 0x4D, IEQUALIFIER_LSHIFT);
-    ASSERT_EQ(GetInput(window), 1);
-    EXPECT_EQ(y, 50 - 8 * 12) << "the page down was ignored";
+    HeadlessPostRawKey(display.window, NM_WHEEL_DOWN);
+    HeadlessPostRawKey(display.window, 0x4D, IEQUALIFIER_LSHIFT);
+    ASSERT_EQ(GetInput(display.window), 1);
+    EXPECT_EQ(scroll.y, 50 - 8 * 12) << "the page down was ignored";
     // The next call pages down.
     ASSERT_EQ(key(0x4D, IEQUALIFIER_LSHIFT), 1);
-    EXPECT_EQ(y, 50 - 8 * 12 - 370);
+    EXPECT_EQ(scroll.y, 50 - 8 * 12 - 370);
 
     // The host's wheel sets no guard.
-    y = 50;
-    y_of_bar = bar_offset = 0;
-    HeadlessPostWheel(window, 1);
-    HeadlessPostRawKey(window, 0x4D, IEQUALIFIER_LSHIFT);
-    ASSERT_EQ(GetInput(window), 1);
-    EXPECT_EQ(y, 50 - 8 * 12 - 370);
+    scroll.y = 50;
+    scroll.y_of_bar = scroll.bar_offset = 0;
+    HeadlessPostWheel(display.window, 1);
+    HeadlessPostRawKey(display.window, 0x4D, IEQUALIFIER_LSHIFT);
+    ASSERT_EQ(GetInput(display.window), 1);
+    EXPECT_EQ(scroll.y, 50 - 8 * 12 - 370);
 
     // A track start that fails keeps the queued input, which the guard then
     // ignores: one step, not two.
     go_to(State::Options);
-    ahi_music_only = 1;
-    HeadlessPostRawKey(window, 0x4D);
-    HeadlessPostRawKey(window, 0x4D);
-    ASSERT_EQ(GetInput(window), 1);
-    ahi_music_only = 0;
-    EXPECT_EQ(current_opt_pict, 1);
-    EXPECT_EQ(esc, 1);
+    settings.ahi_music_only = 1;
+    HeadlessPostRawKey(display.window, 0x4D);
+    HeadlessPostRawKey(display.window, 0x4D);
+    ASSERT_EQ(GetInput(display.window), 1);
+    settings.ahi_music_only = 0;
+    EXPECT_EQ(tracks.current_opt_pict, 1);
+    EXPECT_EQ(loop.esc, 1);
 }
 
 // Music on, with ten small modules in place of the tracks; each
@@ -110,19 +116,19 @@ protected:
     void SetUp() override {
         ReaderTest::SetUp();
         for (int k = 0; k < 10; ++k) write_track(k, "track " + std::to_string(k + 1));
-        freq = 22050;
-        size_of_block = 1024;
-        num_of_blocks = 2;
-        offset_byte = 1;
-        num_channels = 1;
-        bit_depth = 16;
-        ahi_type = 1;
-        ahi_music_only = 1;
+        settings.freq = 22050;
+        settings.size_of_block = 1024;
+        settings.num_of_blocks = 2;
+        settings.offset_byte = 1;
+        settings.num_channels = 1;
+        settings.bit_depth = 16;
+        settings.ahi_type = 1;
+        settings.ahi_music_only = 1;
         ASSERT_EQ(play_any_module(track_path(0)), 1);
     }
     void TearDown() override {
         stop_any_module();
-        ahi_music_only = 0;
+        settings.ahi_music_only = 0;
         WaitForAllProcesses();
         ReaderTest::TearDown();
     }
@@ -135,8 +141,8 @@ protected:
     }
     // The title of the module in memory, or "" when none is loaded.
     static std::string playing() {
-        if (!modbuf || !player) return "";
-        return std::string(static_cast<const char*>(modbuf), strnlen(static_cast<const char*>(modbuf), 20));
+        if (!music.modbuf || !music.player) return "";
+        return std::string(static_cast<const char*>(music.modbuf), strnlen(static_cast<const char*>(music.modbuf), 20));
     }
 };
 
@@ -154,7 +160,7 @@ TEST_F(MusicTest, EachSwitchStopsTheOldModuleAndStartsItsTrack) {
         SCOPED_TRACE(step.name);
         ASSERT_EQ(key(step.code), 1);
         EXPECT_EQ(playing(), step.plays);
-        EXPECT_EQ(current_opt_pict, step.index);
+        EXPECT_EQ(tracks.current_opt_pict, step.index);
     }
     go_to(State::Options);
     for (const Step& step : {Step{"key 5 on the page", 0x05, "track 5", 4}, Step{"cursor down", 0x4D, "track 6", 5},
@@ -162,8 +168,8 @@ TEST_F(MusicTest, EachSwitchStopsTheOldModuleAndStartsItsTrack) {
         SCOPED_TRACE(step.name);
         ASSERT_EQ(key(step.code), 1);
         EXPECT_EQ(playing(), step.plays);
-        EXPECT_EQ(current_opt_pict, step.index);
-        EXPECT_EQ(W3D_TestScissor(context).top, s.top);
+        EXPECT_EQ(tracks.current_opt_pict, step.index);
+        EXPECT_EQ(W3D_TestScissor(display.context).top, clips.s.top);
     }
     // A click on row 7 chooses track 8.
     ASSERT_EQ(click(400, 360), 1);
@@ -176,36 +182,36 @@ TEST_F(MusicTest, EachSwitchStopsTheOldModuleAndStartsItsTrack) {
 
 // Moving between sections leaves the music alone; the exit stops it.
 TEST_F(MusicTest, OnlyTheExitStopsTheMusic) {
-    const APTR playing_module = modbuf;
+    const APTR playing_module = music.modbuf;
     for (UWORD menu_key : {0x21, 0x33, 0x18, 0x17}) {
         SCOPED_TRACE(menu_key);
         ASSERT_EQ(key(menu_key), 1);
-        EXPECT_EQ(modbuf, playing_module);
+        EXPECT_EQ(music.modbuf, playing_module);
         EXPECT_EQ(playing(), "track 1");
     }
     ASSERT_EQ(key(0x10), 1);
-    EXPECT_EQ(esc, 1);
+    EXPECT_EQ(loop.esc, 1);
     EXPECT_EQ(playing(), "");
     EXPECT_EQ(RunningProcessCount(), 0);
-    esc = 0;
+    loop.esc = 0;
 }
 
 TEST_F(MusicTest, ABrokenTrackEndsTheReaderAndKeepsTheOptionsRectangle) {
     go_to(State::Options);
     write_file("music/04-clear_mind_by_Orvel.mod", "not a module at all");
     ASSERT_EQ(key(0x04), 1);
-    EXPECT_EQ(esc, 1);
+    EXPECT_EQ(loop.esc, 1);
     EXPECT_EQ(playing(), "");
     EXPECT_EQ(RunningProcessCount(), 0);
-    EXPECT_EQ(current_opt_pict, 3);
+    EXPECT_EQ(tracks.current_opt_pict, 3);
     const std::vector<std::string> lines = ConsoleLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "this module suck!");
     EXPECT_EQ(lines.back(), "play_module_false!");
-    const W3D_Scissor now = W3D_TestScissor(context);
-    EXPECT_EQ(now.top, options_s.top);
-    EXPECT_EQ(now.height, options_s.height);
-    esc = 0;
+    const W3D_Scissor now = W3D_TestScissor(display.context);
+    EXPECT_EQ(now.top, clips.options_s.top);
+    EXPECT_EQ(now.height, clips.options_s.height);
+    loop.esc = 0;
 }
 
 }  // namespace

@@ -6,6 +6,12 @@
 #include <cctype>
 
 #include "input/reader_fixture.h"
+#include "state/clips.h"
+#include "state/display.h"
+#include "state/loop.h"
+#include "state/scroll.h"
+#include "state/sections.h"
+#include "state/tracks.h"
 
 namespace {
 
@@ -93,21 +99,21 @@ TEST_F(TransitionTest, OpeningAnArticleRunsItsEffectsInOrder) {
     // The scene picture fades out in 48 frames and a cleared one, then the
     // text fades in over 20 frames and one more.
     ASSERT_EQ(frames().size(), 49u + 21u);
-    for (const W3D_Scissor* rectangle : frames()) EXPECT_EQ(rectangle, &s);
-    EXPECT_EQ(flag_scene_back_from_article, 1);
-    EXPECT_EQ(flag_scene_inside, 0);
-    EXPECT_FLOAT_EQ(scroll_value, 17.5f);
-    EXPECT_EQ(y, 50);
+    for (const W3D_Scissor* rectangle : frames()) EXPECT_EQ(rectangle, &clips.s);
+    EXPECT_EQ(sections.flag_scene_back_from_article, 1);
+    EXPECT_EQ(sections.flag_scene_inside, 0);
+    EXPECT_FLOAT_EQ(scroll.scroll_value, 17.5f);
+    EXPECT_EQ(scroll.y, 50);
 }
 
 TEST_F(TransitionTest, BackFlagsSurviveTheMenuSoTheSecondEscQuits) {
     go_to(State::SceneArticle);
     ASSERT_EQ(key(0x21), 1);  // the scene item while an article is open
     ASSERT_EQ(state_now(), State::SceneList);
-    EXPECT_EQ(flag_scene_back_from_article, 1);
+    EXPECT_EQ(sections.flag_scene_back_from_article, 1);
     ASSERT_EQ(key(0x45), 1);
     EXPECT_EQ(state_now(), State::SceneList);  // entered again
-    EXPECT_EQ(flag_scene_back_from_article, 0);
+    EXPECT_EQ(sections.flag_scene_back_from_article, 0);
     ASSERT_EQ(key(0x45), 1);
     EXPECT_EQ(state_now(), State::Quit);
 }
@@ -125,10 +131,10 @@ TEST_F(TransitionTest, ASetBackFlagLeadsIntoItsListOnceForEscAndTheRightButton) 
         bool esc;  // else the right button
     };
     const Case cases[] = {
-        {"scene, Esc", State::SceneArticle, 0x21, &flag_scene_back_from_article, 88, true},
-        {"scene, right button", State::SceneArticle, 0x21, &flag_scene_back_from_article, 88, false},
-        {"coding, Esc", State::CodingArticle, 0x33, &flag_coding_back_from_article, 83, true},
-        {"coding, right button", State::CodingArticle, 0x33, &flag_coding_back_from_article, 83, false},
+        {"scene, Esc", State::SceneArticle, 0x21, &sections.flag_scene_back_from_article, 88, true},
+        {"scene, right button", State::SceneArticle, 0x21, &sections.flag_scene_back_from_article, 88, false},
+        {"coding, Esc", State::CodingArticle, 0x33, &sections.flag_coding_back_from_article, 83, true},
+        {"coding, right button", State::CodingArticle, 0x33, &sections.flag_coding_back_from_article, 83, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,7 +151,7 @@ TEST_F(TransitionTest, ASetBackFlagLeadsIntoItsListOnceForEscAndTheRightButton) 
         EXPECT_EQ(state_now(), list);
         EXPECT_EQ(*c.back_flag, 0);
         int whole_screen = 0;
-        for (const W3D_Scissor* r : frames()) whole_screen += r == &SwiDisp;
+        for (const W3D_Scissor* r : frames()) whole_screen += r == &clips.SwiDisp;
         EXPECT_GE(whole_screen, c.wipe_frames) << "the list came in with its wipe";
         solid_count_start();
         ASSERT_EQ(back(), 1);
@@ -161,8 +167,8 @@ TEST_F(TransitionTest, ASetBackFlagLeadsIntoItsListOnceForEscAndTheRightButton) 
 TEST_F(TransitionTest, MenuExitStopsAndEndsWithTheExitItem) {
     go_to(State::SceneList);
     ASSERT_EQ(key(0x10), 1);
-    EXPECT_EQ(esc, 1);
-    EXPECT_EQ(flag_scene_inside, 0);
+    EXPECT_EQ(loop.esc, 1);
+    EXPECT_EQ(sections.flag_scene_inside, 0);
     // The roll (8 frames), the exit item once, the slide-out (87) and the
     // picture's fade-out (49).
     EXPECT_EQ(frames().size(), 8u + 1u + 87u + 49u);
@@ -171,29 +177,29 @@ TEST_F(TransitionTest, MenuExitStopsAndEndsWithTheExitItem) {
 TEST_F(TransitionTest, ListCursorsWrapBothWays) {
     go_to(State::SceneList);
     key(0x3E);  // keypad 8
-    EXPECT_EQ(articles_count_scene, 10);
+    EXPECT_EQ(sections.articles_count_scene, 10);
     key(0x1E);  // keypad 2
-    EXPECT_EQ(articles_count_scene, 0);
+    EXPECT_EQ(sections.articles_count_scene, 0);
     key(0x4C);  // cursor up
-    EXPECT_EQ(articles_count_scene, 10);
+    EXPECT_EQ(sections.articles_count_scene, 10);
     wheel(1);  // wheel down
-    EXPECT_EQ(articles_count_scene, 0);
+    EXPECT_EQ(sections.articles_count_scene, 0);
     TearDown();
     SetUp();
     go_to(State::CodingList);
     key(0x4C);
-    EXPECT_EQ(articles_count_coding, 9);
+    EXPECT_EQ(sections.articles_count_coding, 9);
     key(0x4D);
-    EXPECT_EQ(articles_count_coding, 0);
+    EXPECT_EQ(sections.articles_count_coding, 0);
     TearDown();
     SetUp();
     go_to(State::Options);
     key(0x3E);
-    EXPECT_EQ(articles_count_options, 9);
-    EXPECT_EQ(current_opt_pict, 9);
+    EXPECT_EQ(sections.articles_count_options, 9);
+    EXPECT_EQ(tracks.current_opt_pict, 9);
     key(0x1E);
-    EXPECT_EQ(articles_count_options, 0);
-    EXPECT_EQ(current_opt_pict, 0);
+    EXPECT_EQ(sections.articles_count_options, 0);
+    EXPECT_EQ(tracks.current_opt_pict, 0);
 }
 
 TEST_F(TransitionTest, HoverAndClickRowsDiffer) {
@@ -204,15 +210,15 @@ TEST_F(TransitionTest, HoverAndClickRowsDiffer) {
                   {286, 200, 10} /* left of the hover area */};
     for (const Case& c : hovers) {
         move(c.x, c.y);
-        EXPECT_EQ(articles_count_scene, c.row) << c.x << "," << c.y;
+        EXPECT_EQ(sections.articles_count_scene, c.row) << c.x << "," << c.y;
     }
     move(300, 200);
-    EXPECT_EQ(articles_count_scene, 1);
+    EXPECT_EQ(sections.articles_count_scene, 1);
     move(300, 387);  // row 10 hovers only to 385
-    EXPECT_EQ(articles_count_scene, 1);
+    EXPECT_EQ(sections.articles_count_scene, 1);
     ASSERT_EQ(click(300, 387), 1);  // but opens up to 387
     EXPECT_EQ(state_now(), State::SceneArticle);
-    EXPECT_EQ(articles_count_scene, 10);
+    EXPECT_EQ(sections.articles_count_scene, 10);
 }
 
 TEST_F(TransitionTest, CodingRowEightOpensOnlyOnItsNarrowBand) {
@@ -223,38 +229,38 @@ TEST_F(TransitionTest, CodingRowEightOpensOnlyOnItsNarrowBand) {
     EXPECT_EQ(state_now(), State::CodingList);
     ASSERT_EQ(click(300, 334), 1);
     EXPECT_EQ(state_now(), State::CodingArticle);
-    EXPECT_EQ(articles_count_coding, 8);
+    EXPECT_EQ(sections.articles_count_coding, 8);
 }
 
 TEST_F(TransitionTest, KeysDoNothingWhileTheBarIsDragged) {
-    const float bar_top = y_of_bar + 50;
+    const float bar_top = scroll.y_of_bar + 50;
     ASSERT_EQ(click_down(630, static_cast<int>(bar_top) + 2), 1);
-    EXPECT_EQ(scroll_by_mouse, 1);
-    any_key = 0;
+    EXPECT_EQ(loop.scroll_by_mouse, 1);
+    loop.any_key = 0;
     ASSERT_EQ(key(0x10), 1);
-    EXPECT_EQ(esc, 0);
-    EXPECT_EQ(any_key, 0);
-    HeadlessPostMouseButton(window, SELECTUP, 630, static_cast<WORD>(bar_top) + 2);
-    ASSERT_EQ(GetInput(window), 1);
-    EXPECT_EQ(scroll_by_mouse, 0);
+    EXPECT_EQ(loop.esc, 0);
+    EXPECT_EQ(loop.any_key, 0);
+    HeadlessPostMouseButton(display.window, SELECTUP, 630, static_cast<WORD>(bar_top) + 2);
+    ASSERT_EQ(GetInput(display.window), 1);
+    EXPECT_EQ(loop.scroll_by_mouse, 0);
 }
 
 TEST_F(TransitionTest, TheWheelDoesNothingOnTheOptionsPage) {
     go_to(State::Options);
     ASSERT_EQ(wheel(1), 1);
     ASSERT_EQ(wheel(-1), 1);
-    EXPECT_EQ(articles_count_options, 0);
+    EXPECT_EQ(sections.articles_count_options, 0);
     EXPECT_TRUE(frames().empty());
 }
 
 TEST_F(TransitionTest, DigitKeysOutsideTheOptionsPageDrawNothing) {
     ASSERT_EQ(key(0x0A), 1);  // key 0: track 10
-    EXPECT_EQ(current_opt_pict, 9);
-    EXPECT_EQ(articles_count_options, 9);
+    EXPECT_EQ(tracks.current_opt_pict, 9);
+    EXPECT_EQ(sections.articles_count_options, 9);
     EXPECT_TRUE(frames().empty());
     go_to(State::Options);
     ASSERT_EQ(key(0x02), 1);
-    EXPECT_EQ(current_opt_pict, 1);
+    EXPECT_EQ(tracks.current_opt_pict, 1);
     EXPECT_EQ(frames().size(), 41u);  // the picture change
 }
 

@@ -13,8 +13,10 @@
 #include "platform/w3d/w3d_testing.h"
 #include "startup/options.h"
 #include "startup/options_window.h"
-#include "startup/settings.h"
 #include "startup/startup.h"
+#include "state/options_window.h"
+#include "state/settings.h"
+#include "state/startup.h"
 
 namespace {
 
@@ -62,12 +64,14 @@ TEST_P(StartTest, ChoicesBecomeSettings) {
 
     EXPECT_FALSE(outcome.ended);
     EXPECT_EQ(lines_after_ok(), c.lines);
-    const Flags flags{mag::window_mode, mag::fullscreen_mode, mag::ahi, mag::ahi_music_only, mag::ahi_fx_only};
+    const Flags flags{mag::settings.window_mode, mag::settings.fullscreen_mode, mag::settings.ahi,
+                      mag::settings.ahi_music_only, mag::settings.ahi_fx_only};
     EXPECT_EQ(flags, c.flags);
-    const Audio audio{mag::freq,         mag::size_of_block, mag::num_of_blocks, mag::offset_byte,
-                      mag::num_channels, mag::bit_depth,     mag::ahi_type};
+    const Audio audio{mag::settings.freq,        mag::settings.size_of_block, mag::settings.num_of_blocks,
+                      mag::settings.offset_byte, mag::settings.num_channels,  mag::settings.bit_depth,
+                      mag::settings.ahi_type};
     EXPECT_EQ(audio, c.audio);
-    EXPECT_NE(mag::Warp3DBase, nullptr) << "the library stays open for the reader";
+    EXPECT_NE(mag::startup.Warp3DBase, nullptr) << "the library stays open for the reader";
 }
 
 constexpr UWORD kShift = IEQUALIFIER_LSHIFT;
@@ -107,20 +111,29 @@ TEST_F(OptionsWindowTest, RunButtonStartsLikeReturn) {
 TEST_F(OptionsWindowTest, NoSoundGhostsAudioQualityAndTheValuesStillCount) {
     auto ahi_disabled = [] {
         ULONG disabled = 99;
-        EXPECT_EQ(GT_GetGadgetAttrs(mag::Project0Gadgets[AHI], mag::Project0Wnd, nullptr, {{GA_Disabled, &disabled}}),
+        EXPECT_EQ(GT_GetGadgetAttrs(mag::options_window.Project0Gadgets[AHI], mag::options_window.Project0Wnd, nullptr,
+                                    {{GA_Disabled, &disabled}}),
                   1);
         return disabled;
     };
     auto ahi_active = [] {
         ULONG active = 99;
-        GT_GetGadgetAttrs(mag::Project0Gadgets[AHI], mag::Project0Wnd, nullptr, {{GTCY_Active, &active}});
+        GT_GetGadgetAttrs(mag::options_window.Project0Gadgets[AHI], mag::options_window.Project0Wnd, nullptr,
+                          {{GTCY_Active, &active}});
         return active;
     };
     script({
         [] { click(AHI); },  // 22050/16/M
         [&] { EXPECT_EQ(ahi_disabled(), 0u); },
-        [] { click(SND); click(SND); click(SND); },  // NOSOUND
-        [&] { EXPECT_EQ(ahi_disabled(), 1u); EXPECT_EQ(mag::sel, 3u); },
+        [] {
+            click(SND);
+            click(SND);
+            click(SND);
+        },  // NOSOUND
+        [&] {
+            EXPECT_EQ(ahi_disabled(), 1u);
+            EXPECT_EQ(mag::options_window.sel, 3u);
+        },
         [] { click(AHI); },  // a ghosted gadget takes no clicks
         [&] { EXPECT_EQ(ahi_active(), 1u); },
         [] { click(SND); },  // back to music and effects
@@ -131,9 +144,9 @@ TEST_F(OptionsWindowTest, NoSoundGhostsAudioQualityAndTheValuesStillCount) {
     });
     EXPECT_FALSE(run().ended);
     EXPECT_EQ(lines_after_ok(), (Lines{"load engine", "system: full screen mode", "sound: nosound"}));
-    EXPECT_EQ(mag::ahi + mag::ahi_music_only + mag::ahi_fx_only, 0);
-    EXPECT_EQ(mag::freq, 22050u);
-    EXPECT_EQ(mag::ahi_type, 1u);
+    EXPECT_EQ(mag::settings.ahi + mag::settings.ahi_music_only + mag::settings.ahi_fx_only, 0);
+    EXPECT_EQ(mag::settings.freq, 22050u);
+    EXPECT_EQ(mag::settings.ahi_type, 1u);
 }
 
 TEST_F(OptionsWindowTest, InputAfterStartingInTheSameBatchIsStillHandled) {
@@ -159,8 +172,10 @@ TEST_P(LeaveTest, EndsTheProgramAndReleasesEverything) {
     EXPECT_TRUE(outcome.ended);
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(lines_after_ok(), GetParam().lines);
-    EXPECT_EQ(mag::window_mode + mag::fullscreen_mode + mag::ahi + mag::ahi_music_only, 0) << "nothing was chosen";
-    EXPECT_EQ(mag::Warp3DBase, nullptr);
+    EXPECT_EQ(
+        mag::settings.window_mode + mag::settings.fullscreen_mode + mag::settings.ahi + mag::settings.ahi_music_only, 0)
+        << "nothing was chosen";
+    EXPECT_EQ(mag::startup.Warp3DBase, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,16 +190,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OptionsWindowTest, OtherKeysAndReleasesOutsideAGadgetDoNothing) {
     const Gadget* run_button = nullptr;
     script({
-        [] { key('x'); key(' '); key(10); },
-        [&] {
-            run_button = mag::Project0Gadgets[mag::GADGET_RUN];
-            // Pressed on RUN! but let go beside it.
-            HeadlessPostMessage(mag::Project0Wnd, IDCMP_MOUSEBUTTONS, SELECTDOWN, 0, run_button->LeftEdge + 5,
-                                run_button->TopEdge + 5);
-            HeadlessPostMessage(mag::Project0Wnd, IDCMP_MOUSEBUTTONS, SELECTUP, 0, run_button->LeftEdge - 5,
-                                run_button->TopEdge + 5);
+        [] {
+            key('x');
+            key(' ');
+            key(10);
         },
-        [] { EXPECT_EQ(mag::esc_options, 0); },
+        [&] {
+            run_button = mag::options_window.Project0Gadgets[mag::GADGET_RUN];
+            // Pressed on RUN! but let go beside it.
+            HeadlessPostMessage(mag::options_window.Project0Wnd, IDCMP_MOUSEBUTTONS, SELECTDOWN, 0,
+                                run_button->LeftEdge + 5, run_button->TopEdge + 5);
+            HeadlessPostMessage(mag::options_window.Project0Wnd, IDCMP_MOUSEBUTTONS, SELECTUP, 0,
+                                run_button->LeftEdge - 5, run_button->TopEdge + 5);
+        },
+        [] { EXPECT_EQ(mag::options_window.esc_options, 0); },
         [] { key(13); },
     });
     EXPECT_FALSE(run().ended);
@@ -210,7 +229,7 @@ TEST_P(DriverTest, OnlyTheExactOldNamesAreRefused) {
     EXPECT_EQ(outcome.ended, c.refused);
     EXPECT_EQ(outcome.status, c.refused ? 0 : -1);
     EXPECT_EQ(lines_after_ok(), c.lines);
-    EXPECT_EQ(mag::Warp3DBase == nullptr, c.refused) << "a refusal closes the library";
+    EXPECT_EQ(mag::startup.Warp3DBase == nullptr, c.refused) << "a refusal closes the library";
 }
 
 const Lines kUpgrade = {"Sorry, but you have OLD version of QuarkTex. Version 0.53 is minimum",
@@ -261,8 +280,8 @@ TEST_P(WindowFailureTest, ReturnsWithNoDisplayModeAndNothingHeld) {
     Outcome outcome = run();
     EXPECT_FALSE(outcome.ended);
     EXPECT_EQ(lines_after_ok(), (Lines{GetParam().line}));
-    EXPECT_EQ(mag::window_mode, 0);
-    EXPECT_EQ(mag::fullscreen_mode, 0);
+    EXPECT_EQ(mag::settings.window_mode, 0);
+    EXPECT_EQ(mag::settings.fullscreen_mode, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -297,7 +316,7 @@ TEST_P(PlacementTest, WindowSitsAboveTheMiddleOfTheDesktop) {
     const PlacementCase& c = GetParam();
     HeadlessSetDesktop(c.desktop_w, c.desktop_h, 0);
     script({[c] {
-        const Window* w = mag::Project0Wnd;
+        const Window* w = mag::options_window.Project0Wnd;
         EXPECT_EQ(w->LeftEdge, c.left);
         EXPECT_EQ(w->TopEdge, c.top);
         EXPECT_EQ(w->Width, kWidth);
@@ -323,7 +342,7 @@ TEST_F(OptionsWindowTest, GadgetsSitWhereTheTableSaysInsideTheWindow) {
     const UWORD ids[5] = {0, 1, 4, 2, 3};
     script({[&] {
         for (int i = 0; i < 5; ++i) {
-            const Gadget* g = mag::Project0Gadgets[i];
+            const Gadget* g = mag::options_window.Project0Gadgets[i];
             ASSERT_NE(g, nullptr);
             EXPECT_EQ(g->LeftEdge, expected[i].left) << i;
             EXPECT_EQ(g->TopEdge, expected[i].top) << i;
@@ -332,9 +351,9 @@ TEST_F(OptionsWindowTest, GadgetsSitWhereTheTableSaysInsideTheWindow) {
             EXPECT_EQ(g->GadgetID, ids[i]) << i;
         }
         // The drag gadget comes last and covers the window.
-        const Gadget* last = mag::Project0Wnd->FirstGadget;
+        const Gadget* last = mag::options_window.Project0Wnd->FirstGadget;
         while (last->NextGadget) last = last->NextGadget;
-        EXPECT_EQ(last, mag::dragbar);
+        EXPECT_EQ(last, mag::options_window.dragbar);
         EXPECT_EQ(last->GadgetType, GTYP_WDRAGGING);
         EXPECT_EQ(last->Width, kWidth);
         EXPECT_EQ(last->Height, kHeight);
@@ -358,7 +377,7 @@ TEST_P(PictureTest, ShowsTheWholeRowsTheFileHolds) {
     write_background(c.bytes);
     std::vector<std::uint32_t> shown;
     script({[&] {
-        const BitMap* b = mag::Project0Wnd->RPort->BitMap;
+        const BitMap* b = mag::options_window.Project0Wnd->RPort->BitMap;
         shown.assign(b->pixels, b->pixels + kWidth * kHeight);
         key(13);
     }});

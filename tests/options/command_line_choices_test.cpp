@@ -8,7 +8,7 @@
 #include "platform/dos/dos.h"
 #include "platform/intuition/intuition_headless.h"
 #include "startup/command_line.h"
-#include "startup/settings.h"
+#include "state/settings.h"
 
 namespace {
 
@@ -36,8 +36,9 @@ TEST_F(CommandLineChoices, SkipTheWindowAndSetTheWindowsSettings) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.display) + " " + std::to_string(c.sound) + " " + std::to_string(c.quality));
-        mag::window_mode = mag::fullscreen_mode = mag::ahi = mag::ahi_music_only = mag::ahi_fx_only = 0;
-        mag::freq = mag::bit_depth = mag::ahi_type = 0;
+        mag::settings.window_mode = mag::settings.fullscreen_mode = mag::settings.ahi = mag::settings.ahi_music_only =
+            mag::settings.ahi_fx_only = 0;
+        mag::settings.freq = mag::settings.bit_depth = mag::settings.ahi_type = 0;
         mag::command_line = mag::CommandLine{};
         mag::command_line.display = c.display;
         mag::command_line.sound = c.sound;
@@ -48,14 +49,14 @@ TEST_F(CommandLineChoices, SkipTheWindowAndSetTheWindowsSettings) {
         EXPECT_FALSE(outcome.ended);
         EXPECT_TRUE(HeadlessPresentations().empty()) << "the options window was shown";
         EXPECT_EQ(lines_after_ok(), c.lines);
-        EXPECT_EQ(mag::window_mode, c.window_mode);
-        EXPECT_EQ(mag::fullscreen_mode, c.fullscreen_mode);
-        EXPECT_EQ(mag::ahi, c.ahi);
-        EXPECT_EQ(mag::ahi_music_only, c.music_only);
-        EXPECT_EQ(mag::ahi_fx_only, c.fx_only);
-        EXPECT_EQ(mag::freq, c.freq);
-        EXPECT_EQ(mag::bit_depth, c.bit_depth);
-        EXPECT_EQ(mag::ahi_type, c.ahi_type);
+        EXPECT_EQ(mag::settings.window_mode, c.window_mode);
+        EXPECT_EQ(mag::settings.fullscreen_mode, c.fullscreen_mode);
+        EXPECT_EQ(mag::settings.ahi, c.ahi);
+        EXPECT_EQ(mag::settings.ahi_music_only, c.music_only);
+        EXPECT_EQ(mag::settings.ahi_fx_only, c.fx_only);
+        EXPECT_EQ(mag::settings.freq, c.freq);
+        EXPECT_EQ(mag::settings.bit_depth, c.bit_depth);
+        EXPECT_EQ(mag::settings.ahi_type, c.ahi_type);
     }
 }
 

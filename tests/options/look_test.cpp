@@ -8,6 +8,7 @@
 #include "platform/gadtools/gadtools_draw.h"
 #include "platform/intuition/intuition_headless.h"
 #include "startup/options_window.h"
+#include "state/options_window.h"
 
 namespace {
 
@@ -17,13 +18,13 @@ using Pixels = std::vector<std::uint32_t>;
 constexpr int kMarkArea = 19;  // the cycle mark and its divider, left in a cycle box
 constexpr int kBevel = 2;
 
-const BitMap* shown() { return mag::Project0Wnd->RPort->BitMap; }
+const BitMap* shown() { return mag::options_window.Project0Wnd->RPort->BitMap; }
 
 Pixels copy_of(const BitMap* b) { return Pixels(b->pixels, b->pixels + b->width * b->height); }
 
 // The text inside a gadget, in the colour text has in its state.
 Shape text_in(int gadget, std::uint32_t colour) {
-    const Gadget* g = mag::Project0Gadgets[gadget];
+    const Gadget* g = mag::options_window.Project0Gadgets[gadget];
     const bool cycle = gadget <= mag::GADGET_AHI_SETUP;
     const int left = g->LeftEdge + (cycle ? kMarkArea : kBevel);
     return colour_shape(shown(), left, g->TopEdge + kBevel, g->LeftEdge + g->Width - kBevel - left,
@@ -32,7 +33,7 @@ Shape text_in(int gadget, std::uint32_t colour) {
 
 // The label left of a gadget.
 Shape label_of(int gadget, std::uint32_t colour) {
-    const Gadget* g = mag::Project0Gadgets[gadget];
+    const Gadget* g = mag::options_window.Project0Gadgets[gadget];
     return colour_shape(shown(), 0, g->TopEdge - 2, g->LeftEdge, g->Height + 4, colour);
 }
 
@@ -72,17 +73,18 @@ TEST_F(LookTest, ButtonsShowTheirTextAndSinkWhileHeld) {
             EXPECT_EQ(text_in(mag::GADGET_RUN, GT_TEXT_COLOUR), text_shape("RUN!"));
             EXPECT_EQ(text_in(mag::GADGET_NO_WAY, GT_TEXT_COLOUR), text_shape("NO WAY!"));
             before = copy_of(shown());
-            const Gadget* g = mag::Project0Gadgets[mag::GADGET_NO_WAY];
-            HeadlessPostMessage(mag::Project0Wnd, IDCMP_MOUSEBUTTONS, SELECTDOWN, 0, g->LeftEdge + 10, g->TopEdge + 10);
+            const Gadget* g = mag::options_window.Project0Gadgets[mag::GADGET_NO_WAY];
+            HeadlessPostMessage(mag::options_window.Project0Wnd, IDCMP_MOUSEBUTTONS, SELECTDOWN, 0, g->LeftEdge + 10,
+                                g->TopEdge + 10);
         },
         [] {
             EXPECT_TRUE(text_in(mag::GADGET_NO_WAY, GT_TEXT_COLOUR).empty());
             EXPECT_EQ(text_in(mag::GADGET_NO_WAY, GT_PRESSED_TEXT_COLOUR), text_shape("NO WAY!"));
             // Slid off the button: it comes up again and letting go does nothing.
-            const Gadget* g = mag::Project0Gadgets[mag::GADGET_NO_WAY];
-            HeadlessPostMouseMove(mag::Project0Wnd, g->LeftEdge + g->Width + 10, g->TopEdge + 10);
-            HeadlessPostMessage(mag::Project0Wnd, IDCMP_MOUSEBUTTONS, SELECTUP, 0, g->LeftEdge + g->Width + 10,
-                                g->TopEdge + 10);
+            const Gadget* g = mag::options_window.Project0Gadgets[mag::GADGET_NO_WAY];
+            HeadlessPostMouseMove(mag::options_window.Project0Wnd, g->LeftEdge + g->Width + 10, g->TopEdge + 10);
+            HeadlessPostMessage(mag::options_window.Project0Wnd, IDCMP_MOUSEBUTTONS, SELECTUP, 0,
+                                g->LeftEdge + g->Width + 10, g->TopEdge + 10);
         },
         [&] {
             EXPECT_TRUE(copy_of(shown()) == before) << "the window is back as it was";

@@ -14,7 +14,9 @@
 #include "platform/w3d/w3d_testing.h"
 #include "startup/options.h"
 #include "startup/options_window.h"
-#include "startup/settings.h"
+#include "state/options_window.h"
+#include "state/settings.h"
+#include "state/startup.h"
 
 namespace options_fixture {
 
@@ -29,7 +31,7 @@ constexpr std::uint64_t kTickNs = 1000000000ull / 50;
 // Runs whenever the virtual clock moves (a tick's wait moves it in slices);
 // one step a tick.
 void play_step(std::uint64_t now) {
-    if (!mag::Project0Wnd || now - g_last_step_ns < kTickNs) return;
+    if (!mag::options_window.Project0Wnd || now - g_last_step_ns < kTickNs) return;
     g_last_step_ns = now;
     if (g_next_step < g_steps.size()) {
         auto step = g_steps[g_next_step++];
@@ -41,12 +43,12 @@ void play_step(std::uint64_t now) {
 }
 
 void reset_settings() {
-    mag::window_mode = mag::fullscreen_mode = 0;
-    mag::ahi = mag::ahi_music_only = mag::ahi_fx_only = 0;
-    mag::freq = mag::size_of_block = mag::num_of_blocks = mag::offset_byte = 0;
-    mag::num_channels = mag::bit_depth = mag::ahi_type = 0;
-    mag::esc_options = 0;
-    mag::sel = 0;
+    mag::settings.window_mode = mag::settings.fullscreen_mode = 0;
+    mag::settings.ahi = mag::settings.ahi_music_only = mag::settings.ahi_fx_only = 0;
+    mag::settings.freq = mag::settings.size_of_block = mag::settings.num_of_blocks = mag::settings.offset_byte = 0;
+    mag::settings.num_channels = mag::settings.bit_depth = mag::settings.ahi_type = 0;
+    mag::options_window.esc_options = 0;
+    mag::options_window.sel = 0;
 }
 
 }  // namespace
@@ -72,7 +74,7 @@ void OptionsTest::SetUp() {
     HeadlessSetDesktop(1920, 1080, 0);
     HeadlessFailWindows(false);
     reset_settings();
-    mag::Warp3DBase = nullptr;
+    mag::startup.Warp3DBase = nullptr;
     g_steps.clear();
     g_next_step = 0;
     g_idle_ticks = 0;
@@ -85,17 +87,17 @@ void OptionsTest::SetUp() {
 void OptionsTest::TearDown() {
     TimerSetListener(nullptr);
     // Every way out releases the window, its gadgets and the screen.
-    EXPECT_EQ(mag::Project0Wnd, nullptr);
-    EXPECT_EQ(mag::Scr, nullptr);
-    EXPECT_EQ(mag::dragbar, nullptr);
-    EXPECT_EQ(mag::buffer_for_screen, nullptr);
+    EXPECT_EQ(mag::options_window.Project0Wnd, nullptr);
+    EXPECT_EQ(mag::options_window.Scr, nullptr);
+    EXPECT_EQ(mag::options_window.dragbar, nullptr);
+    EXPECT_EQ(mag::options_window.buffer_for_screen, nullptr);
     EXPECT_TRUE(HeadlessWindows().empty());
     EXPECT_EQ(GT_TestLiveGadgets(), 0);
     EXPECT_EQ(GT_TestLiveVisualInfos(), 0);
     mag::CloseProject0Window();
     mag::CloseDownScreen();
     if (!OpenLibrary("Warp3D.library", 0)) AddLibrary(warp3d);
-    mag::Warp3DBase = nullptr;
+    mag::startup.Warp3DBase = nullptr;
     W3D_TestReset();
     GT_TestReset();
     HeadlessFailWindows(false);
@@ -173,16 +175,16 @@ Shape text_shape(const char* text) {
 }
 
 void click_at(WORD x, WORD y, UWORD qualifier) {
-    HeadlessPostMessage(mag::Project0Wnd, IDCMP_MOUSEBUTTONS, SELECTDOWN, qualifier, x, y);
-    HeadlessPostMessage(mag::Project0Wnd, IDCMP_MOUSEBUTTONS, SELECTUP, qualifier, x, y);
+    HeadlessPostMessage(mag::options_window.Project0Wnd, IDCMP_MOUSEBUTTONS, SELECTDOWN, qualifier, x, y);
+    HeadlessPostMessage(mag::options_window.Project0Wnd, IDCMP_MOUSEBUTTONS, SELECTUP, qualifier, x, y);
 }
 
 void click(int gadget, UWORD qualifier) {
-    const Gadget* g = mag::Project0Gadgets[gadget];
+    const Gadget* g = mag::options_window.Project0Gadgets[gadget];
     ASSERT_NE(g, nullptr);
     click_at(static_cast<WORD>(g->LeftEdge + g->Width / 2), static_cast<WORD>(g->TopEdge + g->Height / 2), qualifier);
 }
 
-void key(UWORD character) { HeadlessPostVanillaKey(mag::Project0Wnd, character); }
+void key(UWORD character) { HeadlessPostVanillaKey(mag::options_window.Project0Wnd, character); }
 
 }  // namespace options_fixture

@@ -2,21 +2,25 @@
 // with.
 #include <gtest/gtest.h>
 
+#include "audio/sound.h"
+#include "display/clear.h"
 #include "display/display.h"
 #include "display/present.h"
-#include "input/sections.h"
-#include "platform/w3d/w3d_testing.h"
-#include "reader/bar.h"
-#include "reader/clear.h"
-#include "reader/pageturn.h"
-#include "reader/reader_fixture.h"
-#include "reader/scroll.h"
-#include "reader/steps.h"
-#include "audio/sound.h"
-#include "startup/settings.h"
 #include "platform/ahi/ahi_headless.h"
 #include "platform/exec/exec.h"
 #include "platform/intuition/intuition_headless.h"
+#include "platform/w3d/w3d_testing.h"
+#include "reader/bar.h"
+#include "reader/pageturn.h"
+#include "reader/reader_fixture.h"
+#include "reader/steps.h"
+#include "state/clips.h"
+#include "state/display.h"
+#include "state/effects.h"
+#include "state/pageturn.h"
+#include "state/scroll.h"
+#include "state/sections.h"
+#include "state/settings.h"
 #include "text/layout.h"
 
 namespace {
@@ -50,30 +54,30 @@ TEST_F(ReaderTest, FadesRunTwentyFramesOverTheVisiblePairs) {
         SCOPED_TRACE(c.name);
         open_article(5);
         place(c.y, 0);
-        mag::flag_article_inside = c.article_inside;
-        mag::flag_we_are_in_scene = c.in_scene;
+        mag::sections.flag_article_inside = c.article_inside;
+        mag::sections.flag_we_are_in_scene = c.in_scene;
         const long before = W3D_TestStripsDrawn();
         EXPECT_EQ(c.fade(), 1);
         EXPECT_EQ(presented().size(), c.frames);
         EXPECT_EQ(W3D_TestStripsDrawn() - before, c.strips);
         for (std::size_t i = 0; i < presented().size(); ++i) {
             const bool top_line_frame = c.article_inside == 0 && i + 2 == presented().size();
-            EXPECT_EQ(presented()[i], top_line_frame ? &mag::SwiDisp : &mag::s) << "presentation " << i;
+            EXPECT_EQ(presented()[i], top_line_frame ? &mag::clips.SwiDisp : &mag::clips.s) << "presentation " << i;
         }
         mag::free_article_data();
     }
-    mag::flag_article_inside = 1;
-    mag::flag_we_are_in_scene = 0;
+    mag::sections.flag_article_inside = 1;
+    mag::sections.flag_we_are_in_scene = 0;
 }
 
 TEST_F(ReaderTest, FadesEndWithTheLevelsOfTheirLastSinglePrecisionStep) {
     open_article(3);
     mag::fadeup();
-    EXPECT_FLOAT_EQ(mag::alpha, 1.0f);
-    EXPECT_FLOAT_EQ(mag::step, 0.05f);
+    EXPECT_FLOAT_EQ(mag::pageturn.alpha, 1.0f);
+    EXPECT_FLOAT_EQ(mag::pageturn.step, 0.05f);
     mag::fadedown();
-    EXPECT_LT(mag::alpha, 0.0f);
-    EXPECT_GT(mag::alpha, -0.02f);
+    EXPECT_LT(mag::pageturn.alpha, 0.0f);
+    EXPECT_GT(mag::pageturn.alpha, -0.02f);
 }
 
 // The bar at (635, 60) shows each frame's level: the red bar faded over the
@@ -99,8 +103,8 @@ TEST_F(ReaderTest, PageFadesStartAndEndAtTheirLevels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         open_article(10);
-        W3D_SetScissor(mag::context, &mag::s);
-        const std::uint32_t before = W3D_TestDrawRegion(mag::context)->pixels[60 * 640 + 635] & 0xFFFFFF;
+        W3D_SetScissor(mag::display.context, &mag::clips.s);
+        const std::uint32_t before = W3D_TestDrawRegion(mag::display.context)->pixels[60 * 640 + 635] & 0xFFFFFF;
         const std::size_t start = HeadlessPresentations().size();
         ASSERT_EQ(c.fade(), 1);
         auto at = [&](std::size_t i) {
@@ -139,16 +143,16 @@ TEST_F(ReaderTest, JumpsPlayThePageTurnOnlyWithEffectsOn) {
             SCOPED_TRACE(c.name);
             open_article(10);
             if (jump == mag::pgup || jump == mag::go_to_begin) place(-300, 100);
-            mag::ahi = c.ahi;
-            mag::ahi_fx_only = c.fx_only;
-            mag::number = -1;
+            mag::settings.ahi = c.ahi;
+            mag::settings.ahi_fx_only = c.fx_only;
+            mag::effects.number = -1;
             EXPECT_EQ(jump(), 1);
             WaitForAllProcesses();
-            EXPECT_EQ(mag::number.load(), c.sample);
+            EXPECT_EQ(mag::effects.number.load(), c.sample);
             mag::free_article_data();
         }
     }
-    mag::ahi = mag::ahi_fx_only = 0;
+    mag::settings.ahi = mag::settings.ahi_fx_only = 0;
     AhiHeadlessReset();
 }
 
@@ -200,18 +204,18 @@ TEST_F(ReaderTest, JumpsCheckTheirPreconditionAndLand) {
         auto resolve = [limit](LONG v) { return v > LIMIT / 2 ? limit + (v - LIMIT) : v; };
         place(resolve(c.y), c.bar);
         EXPECT_EQ(c.jump(), c.result);
-        EXPECT_EQ(mag::y, resolve(c.y_after));
-        EXPECT_FLOAT_EQ(mag::y_of_bar, c.bar_after);
-        EXPECT_FLOAT_EQ(mag::bar_offset, c.bar_after);
+        EXPECT_EQ(mag::scroll.y, resolve(c.y_after));
+        EXPECT_FLOAT_EQ(mag::scroll.y_of_bar, c.bar_after);
+        EXPECT_FLOAT_EQ(mag::scroll.bar_offset, c.bar_after);
         EXPECT_EQ(presented().size(), c.result == 1 ? 42u : 0u) << "a fade-out and a fade-in";
         mag::free_article_data();
     }
 }
 
 TEST_F(ReaderTest, TheRepaintCoversAllButTheMenuStrip) {
-    W3D_SetScissor(mag::context, &mag::SwiDisp);
-    mag::clear_for_text(mag::context, 0.99f);
-    mag::SwitchDisplay(mag::context, mag::screen);
+    W3D_SetScissor(mag::display.context, &mag::clips.SwiDisp);
+    mag::clear_for_text(mag::display.context, 0.99f);
+    mag::SwitchDisplay(mag::display.context, mag::display.screen);
     EXPECT_EQ(shown(179, 100), 0u) << "the menu strip is left alone";
     const int points[6][2] = {{180, 0}, {256, 100}, {639, 255}, {180, 479}, {511, 256}, {512, 479}};
     for (int t = 0; t < 6; ++t) {
@@ -221,9 +225,9 @@ TEST_F(ReaderTest, TheRepaintCoversAllButTheMenuStrip) {
 }
 
 TEST_F(ReaderTest, TheCodingRepaintCoversOnlyItsStrip) {
-    W3D_SetScissor(mag::context, &mag::SwiDisp);
-    mag::clear_for_articles_coding_sprite(mag::context, 0.99f);
-    mag::SwitchDisplay(mag::context, mag::screen);
+    W3D_SetScissor(mag::display.context, &mag::clips.SwiDisp);
+    mag::clear_for_articles_coding_sprite(mag::display.context, 0.99f);
+    mag::SwitchDisplay(mag::display.context, mag::display.screen);
     EXPECT_NE(shown(180, 150), 0u);
     EXPECT_NE(shown(255, 379), 0u);
     EXPECT_EQ(shown(180, 149), 0u);

@@ -6,15 +6,19 @@
 #include "assets/pictures.h"
 #include "display/display.h"
 #include "display/present.h"
-#include "input/loop_state.h"
-#include "input/sections.h"
 #include "platform/dos/dos.h"
 #include "platform/intuition/intuition_headless.h"
 #include "platform/w3d/w3d_testing.h"
 #include "reader/bar.h"
-#include "reader/scroll.h"
-#include "startup/settings.h"
 #include "startup/startup.h"
+#include "state/display.h"
+#include "state/loop.h"
+#include "state/pictures.h"
+#include "state/scroll.h"
+#include "state/sections.h"
+#include "state/settings.h"
+#include "state/startup.h"
+#include "state/text.h"
 #include "text/font.h"
 #include "text/layout.h"
 
@@ -45,7 +49,8 @@ std::uint32_t widen(UWORD word) {
     return ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
 }
 
-W3D_Texture** const TILES[6] = {&mag::texa, &mag::texa2, &mag::texa3, &mag::texa4, &mag::texa5, &mag::texa6};
+W3D_Texture** const TILES[6] = {&mag::pictures.texa,  &mag::pictures.texa2, &mag::pictures.texa3,
+                                &mag::pictures.texa4, &mag::pictures.texa5, &mag::pictures.texa6};
 
 }  // namespace
 
@@ -66,13 +71,13 @@ void ReaderTest::SetUp() {
     SetConsoleEcho(false);
     ClearConsoleText();
 
-    mag::window_mode = 1;
-    mag::fullscreen_mode = 0;
-    mag::ahi = mag::ahi_fx_only = 0;
-    mag::alp_val = 0.99f;
-    mag::flag_article_inside = 1;
-    mag::flag_we_are_in_intro = mag::flag_we_are_in_scene = mag::flag_we_are_in_coding = 0;
-    mag::diff_y = 0;
+    mag::settings.window_mode = 1;
+    mag::settings.fullscreen_mode = 0;
+    mag::settings.ahi = mag::settings.ahi_fx_only = 0;
+    mag::startup.alp_val = 0.99f;
+    mag::sections.flag_article_inside = 1;
+    mag::sections.flag_we_are_in_intro = mag::sections.flag_we_are_in_scene = mag::sections.flag_we_are_in_coding = 0;
+    mag::loop.diff_y = 0;
 
     write_file(root_ / "data/full_picts/bar.raw", solid(256, 0xF800));
     write_file(root_ / "data/16bit-tex_font.raw", solid(65536, 0xFFFF));
@@ -81,7 +86,7 @@ void ReaderTest::SetUp() {
     const int widths[6] = {256, 256, 128, 256, 256, 128};
     for (int t = 0; t < 6; ++t) {
         tiles_.push_back(solid(widths[t] * 256, TILE_WORDS[t]));
-        *TILES[t] = W3D_AllocTexObj(mag::context, nullptr,
+        *TILES[t] = W3D_AllocTexObj(mag::display.context, nullptr,
                                     {{W3D_ATO_IMAGE, tiles_.back().data()},
                                      {W3D_ATO_FORMAT, W3D_R5G6B5},
                                      {W3D_ATO_WIDTH, widths[t]},
@@ -100,7 +105,7 @@ void ReaderTest::TearDown() {
     mag::free_bar();
     mag::free_font();
     for (W3D_Texture** tile : TILES) {
-        if (*tile) W3D_FreeTexObj(mag::context, *tile);
+        if (*tile) W3D_FreeTexObj(mag::display.context, *tile);
         *tile = nullptr;
     }
     mag::release_display();
@@ -114,18 +119,18 @@ void ReaderTest::open_article(int pairs, int end_line) {
     text += "\xA4";
     write_file(root_ / "data/articles/test.txt", std::vector<UBYTE>(text.begin(), text.end()));
     ASSERT_EQ(mag::render_text("PROGDIR:data/articles/test.txt"), 1);
-    ASSERT_EQ(mag::cnt_save, pairs);
-    mag::arrow_keys_y = 0.5f;
-    mag::page_keys_y = 34.0f;
-    mag::scroll_value = 5.6f;
+    ASSERT_EQ(mag::text.cnt_save, pairs);
+    mag::scroll.arrow_keys_y = 0.5f;
+    mag::scroll.page_keys_y = 34.0f;
+    mag::scroll.scroll_value = 5.6f;
     place(50, 0.0f);
     presented().clear();
 }
 
 void ReaderTest::place(LONG text_y, float bar) {
-    mag::y = text_y;
-    mag::y_of_bar = bar;
-    mag::bar_offset = bar;
+    mag::scroll.y = text_y;
+    mag::scroll.y_of_bar = bar;
+    mag::scroll.bar_offset = bar;
 }
 
 std::uint32_t ReaderTest::shown(int x, int y) const {

@@ -8,12 +8,15 @@
 #include "display/display.h"
 #include "display/present.h"
 #include "platform/intuition/intuition_headless.h"
-#include "input/loop_state.h"
 #include "platform/w3d/w3d_testing.h"
 #include "reader/bar.h"
 #include "reader/reader_fixture.h"
-#include "reader/scroll.h"
 #include "reader/steps.h"
+#include "state/clips.h"
+#include "state/display.h"
+#include "state/loop.h"
+#include "state/scroll.h"
+#include "state/text.h"
 #include "text/layout.h"
 
 namespace {
@@ -27,12 +30,12 @@ TEST_F(ReaderTest, TheBarShrinksWithTheArticleInWholePictures) {
     };
     for (const Case c : {Case{0, 368}, Case{2, 368}, Case{3, 176}, Case{10, 48}, Case{40, 16}, Case{250, 16}}) {
         SCOPED_TRACE(c.pairs);
-        mag::cnt_save = c.pairs;
+        mag::text.cnt_save = c.pairs;
         EXPECT_EQ(mag::bar_height(), c.rows);
-        mag::draw_a_bar(mag::context, 632, 50, 0.99f);
-        EXPECT_EQ(mag::size_of_bar, c.rows);
+        mag::draw_a_bar(mag::display.context, 632, 50, 0.99f);
+        EXPECT_EQ(mag::scroll.size_of_bar, c.rows);
     }
-    mag::cnt_save = 0;
+    mag::text.cnt_save = 0;
 }
 
 struct StepCase {
@@ -70,14 +73,14 @@ TEST_F(ReaderTest, StepsStopAtTheTopAndTheBottomLimit) {
         // Cases "from the limit" start 5 (cursor) or 1 (wheel) rows above it.
         const LONG start = c.from_limit ? limit + (c.step == mag::down ? 5 : 1) : c.y;
         place(start, c.bar);
-        mag::arrow_keys_y = c.arrow;
+        mag::scroll.arrow_keys_y = c.arrow;
         EXPECT_EQ(c.step(), c.result);
-        EXPECT_EQ(mag::y, c.from_limit ? limit + c.y_after : c.y_after);
-        EXPECT_FLOAT_EQ(mag::y_of_bar, c.bar_after);
+        EXPECT_EQ(mag::scroll.y, c.from_limit ? limit + c.y_after : c.y_after);
+        EXPECT_FLOAT_EQ(mag::scroll.y_of_bar, c.bar_after);
         EXPECT_EQ(presented().size(), c.frames);
-        for (const W3D_Scissor* rectangle : presented()) EXPECT_EQ(rectangle, &mag::s);
+        for (const W3D_Scissor* rectangle : presented()) EXPECT_EQ(rectangle, &mag::clips.s);
         if (c.result == 1) {
-            EXPECT_FLOAT_EQ(mag::bar_offset, c.bar) << "bar_offset keeps the start";
+            EXPECT_FLOAT_EQ(mag::scroll.bar_offset, c.bar) << "bar_offset keeps the start";
         }
         mag::free_article_data();
     }
@@ -104,7 +107,7 @@ TEST_F(ReaderTest, StepFramesDrawTheBarWhereEachFrameMovedIt) {
         SCOPED_TRACE(c.name);
         open_article(10);
         place(c.y, c.bar);
-        mag::arrow_keys_y = 2.0f;
+        mag::scroll.arrow_keys_y = 2.0f;
         const std::size_t start = HeadlessPresentations().size();
         EXPECT_EQ(c.step(), 1);
         ASSERT_EQ(HeadlessPresentations().size(), start + 8);
@@ -150,12 +153,12 @@ TEST_F(ReaderTest, DraggingTheBarFollowsThePointerAndPinsBothEnds) {
     for (const DragCase& c : cases) {
         SCOPED_TRACE(c.name);
         open_article(c.pairs);
-        mag::diff_y = c.grab;
+        mag::loop.diff_y = c.grab;
         EXPECT_EQ(mag::move_by_mouse(c.mouse), 1);
-        EXPECT_EQ(mag::y, c.y_after == LIMIT ? mag::bottom_limit() : c.y_after);
-        EXPECT_FLOAT_EQ(mag::y_of_bar, c.bar_after);
+        EXPECT_EQ(mag::scroll.y, c.y_after == LIMIT ? mag::bottom_limit() : c.y_after);
+        EXPECT_FLOAT_EQ(mag::scroll.y_of_bar, c.bar_after);
         ASSERT_EQ(presented().size(), 1u);
-        EXPECT_EQ(presented()[0], &mag::s);
+        EXPECT_EQ(presented()[0], &mag::clips.s);
         EXPECT_EQ(first_bar_row(), c.bar_top);
         mag::free_article_data();
     }

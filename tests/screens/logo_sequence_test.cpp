@@ -7,10 +7,14 @@
 #include <optional>
 #include <vector>
 
-#include "input/logo_input.h"
 #include "screens/logo.h"
+#include "screens/logo_input.h"
 #include "screens/navigation.h"
 #include "screens/screen_fixture.h"
+#include "state/clips.h"
+#include "state/display.h"
+#include "state/logo.h"
+#include "state/pictures.h"
 
 namespace {
 
@@ -73,16 +77,16 @@ protected:
         mag::present_observer = [](const W3D_Scissor* rectangle) {
             if (!shown.empty()) shown.back().rectangle = rectangle;
         };
-        HeadlessOnPresent([](const HeadlessPresentation& p) { shown.push_back({mag::aa, p.time_ns, nullptr}); });
+        HeadlessOnPresent([](const HeadlessPresentation& p) { shown.push_back({mag::logo.aa, p.time_ns, nullptr}); });
         TimerSetListener(post_when_due);
     }
 };
 
 TEST_F(LogoSequenceTest, FramesAndTicksFollowTheInput) {
     using Post = std::function<void()>;
-    auto key = [](UWORD code) -> Post { return [code] { HeadlessPostRawKey(mag::window, code); }; };
+    auto key = [](UWORD code) -> Post { return [code] { HeadlessPostRawKey(mag::display.window, code); }; };
     auto button = [](UWORD code) -> Post {
-        return [code] { HeadlessPostMouseButton(mag::window, code, 100, 100); };
+        return [code] { HeadlessPostMouseButton(mag::display.window, code, 100, 100); };
     };
     struct Case {
         std::string what;
@@ -101,29 +105,28 @@ TEST_F(LogoSequenceTest, FramesAndTicksFollowTheInput) {
         {"left button in the first step", button(SELECTDOWN), 1, 0, true, 2, 0, 0, 0.0f, 0.0f},
         {"right button in the last step", button(MENUDOWN), 98, 0, true, 98, 0, 98, 0.96f, 0.02f},
         {"Esc after 30 ticks of the hold", key(0x45), 0, 30, true, 98, 30, 100, 0.98f, 1e-6f},
-        {"left button in the first tick of the hold", button(SELECTDOWN), 0, 1, true, 98, 1, 100, 0.98f,
-         1e-6f},
+        {"left button in the first tick of the hold", button(SELECTDOWN), 0, 1, true, 98, 1, 100, 0.98f, 1e-6f},
         {"other keys, releases and moves",
          [] {
-             HeadlessPostRawKey(mag::window, 0x20);  // A, pressed and released
-             HeadlessPostRawKey(mag::window, 0xC0);  // a Space release alone
-             HeadlessPostMouseButton(mag::window, SELECTUP, 10, 10);
-             HeadlessPostMouseButton(mag::window, MENUUP, 10, 10);
-             HeadlessPostMouseMove(mag::window, 300, 200);
+             HeadlessPostRawKey(mag::display.window, 0x20);  // A, pressed and released
+             HeadlessPostRawKey(mag::display.window, 0xC0);  // a Space release alone
+             HeadlessPostMouseButton(mag::display.window, SELECTUP, 10, 10);
+             HeadlessPostMouseButton(mag::display.window, MENUUP, 10, 10);
+             HeadlessPostMouseMove(mag::display.window, 300, 200);
          },
          21, 0, false, 98, 150, 100, 0.98f, 1e-6f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Each run needs the logo again: the sequence gives it back.
-        if (!mag::tex) {
+        if (!mag::pictures.tex) {
             ASSERT_EQ(mag::DecompresLogo(), 1);
-            ASSERT_EQ(mag::Load_Logo(mag::context), 1);
+            ASSERT_EQ(mag::Load_Logo(mag::display.context), 1);
         }
         shown.clear();
         post_later = nullptr;
         HeadlessOnPresent([&c](const HeadlessPresentation& p) {
-            shown.push_back({mag::aa, p.time_ns, nullptr});
+            shown.push_back({mag::logo.aa, p.time_ns, nullptr});
             if (c.input && static_cast<int>(shown.size()) == c.at_presentation) c.input();
             if (c.input && c.at_hold_tick && shown.size() == 98) {
                 post_at_ns = p.time_ns + c.at_hold_tick * TICK_NS;
@@ -140,7 +143,7 @@ TEST_F(LogoSequenceTest, FramesAndTicksFollowTheInput) {
         ASSERT_EQ(shown.size() % 2, 0u);
         for (std::size_t i = 0; i < shown.size(); i += 2) {
             EXPECT_EQ(shown[i].level, shown[i + 1].level) << "step at presentation " << i << " shown once";
-            EXPECT_EQ(shown[i].rectangle, &mag::SwiDisp);
+            EXPECT_EQ(shown[i].rectangle, &mag::clips.SwiDisp);
         }
         ASSERT_GE(shown.size(), 2u);
         EXPECT_EQ(shown.front().level, 0.0f);
@@ -151,9 +154,9 @@ TEST_F(LogoSequenceTest, FramesAndTicksFollowTheInput) {
             EXPECT_GT(last, 0.0f);
             EXPECT_LT(last, c.last_dark_below);
         }
-        EXPECT_EQ(mag::esc_logo, c.skips ? 1 : 0);
-        EXPECT_EQ(mag::tex, nullptr);
-        EXPECT_EQ(mag::_6st, nullptr);
+        EXPECT_EQ(mag::logo.esc_logo, c.skips ? 1 : 0);
+        EXPECT_EQ(mag::pictures.tex, nullptr);
+        EXPECT_EQ(mag::pictures._6st, nullptr);
     }
 }
 
@@ -161,10 +164,14 @@ TEST_F(LogoSequenceTest, OnlyTheLogoIsGivenBack) {
     const long before = W3D_TestLiveTextures();
     mag::logo_sequence();
     EXPECT_EQ(W3D_TestLiveTextures(), before - 6);
-    for (W3D_Texture* t : {mag::tex, mag::tex2, mag::tex3, mag::tex4, mag::tex5, mag::tex6})
+    for (W3D_Texture* t : {mag::pictures.tex, mag::pictures.tex2, mag::pictures.tex3, mag::pictures.tex4,
+                           mag::pictures.tex5, mag::pictures.tex6})
         EXPECT_EQ(t, nullptr);
-    for (UWORD* b : {mag::_1st, mag::_2st, mag::_3st, mag::_4st, mag::_5st, mag::_6st}) EXPECT_EQ(b, nullptr);
-    for (W3D_Texture* t : {mag::texa, mag::texa2, mag::texa3, mag::texa4, mag::texa5, mag::texa6})
+    for (UWORD* b : {mag::pictures._1st, mag::pictures._2st, mag::pictures._3st, mag::pictures._4st, mag::pictures._5st,
+                     mag::pictures._6st})
+        EXPECT_EQ(b, nullptr);
+    for (W3D_Texture* t : {mag::pictures.texa, mag::pictures.texa2, mag::pictures.texa3, mag::pictures.texa4,
+                           mag::pictures.texa5, mag::pictures.texa6})
         EXPECT_NE(t, nullptr);
 }
 
@@ -181,7 +188,7 @@ TEST_F(LogoSequenceTest, NavigationFadesInOverTwentyFiveStepsAndEndsInBothBuffer
         EXPECT_NEAR(shown[2 * step].level, 0.01f + 0.02f * step, 1e-5) << "step " << step;
         EXPECT_EQ(shown[2 * step].level, shown[2 * step + 1].level);
     }
-    for (const Shown& s : shown) EXPECT_EQ(s.rectangle, &mag::SwiDisp);
+    for (const Shown& s : shown) EXPECT_EQ(s.rectangle, &mag::clips.SwiDisp);
     // The last two frames show the same, full picture.
     const auto& record = HeadlessPresentations();
     ASSERT_EQ(record.size(), first + 52);

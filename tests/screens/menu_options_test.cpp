@@ -2,13 +2,17 @@
 // panel: frame counts, presenters and what a few frames show.
 #include <gtest/gtest.h>
 
-#include "input/sections.h"
 #include "input/tracks.h"
 #include "screens/menu.h"
 #include "screens/options_page.h"
 #include "screens/panel.h"
 #include "screens/screen_fixture.h"
 #include "screens/solid_textures.h"
+#include "state/clips.h"
+#include "state/display.h"
+#include "state/pictures.h"
+#include "state/sections.h"
+#include "state/startup.h"
 
 namespace {
 
@@ -38,10 +42,10 @@ protected:
 };
 
 TEST_F(AnimationTest, TheRollTakesEightFramesAndTouchesOnlyItsItem) {
-    W3D_SetScissor(context, &SwiDisp);
+    W3D_SetScissor(display.context, &clips.SwiDisp);
     fill(0x000000);
-    menu_3d_effect(context, alp_val, 2, 0);
-    EXPECT_EQ(solid::count_with(&s), 8);
+    menu_3d_effect(display.context, startup.alp_val, 2, 0);
+    EXPECT_EQ(solid::count_with(&clips.s), 8);
     EXPECT_EQ(solid::presented().size(), 8u);
     // Item 2 lies in rows 377-390; everything else of the menu stays black.
     for (int y = 340; y < 430; ++y) {
@@ -56,20 +60,20 @@ TEST_F(AnimationTest, ClipSlidesHaveTheirFrameCounts) {
     const int frames[4] = {44, 37, 31, 36};
     for (int kind = 1; kind <= 4; ++kind) {
         solid::start_counting();
-        effect_clip(context, 2, kind);
-        EXPECT_EQ(solid::count_with(&menuclip_s), frames[kind - 1]) << "kind " << kind;
+        effect_clip(display.context, 2, kind);
+        EXPECT_EQ(solid::count_with(&clips.menuclip_s), frames[kind - 1]) << "kind " << kind;
         EXPECT_EQ(solid::presented().size(), static_cast<std::size_t>(frames[kind - 1]));
     }
 }
 
 TEST_F(AnimationTest, ClipSlideFramesShowTheNewClipWhereItIs) {
-    textures.replace(context, &clip1_1tex, 256, 256, solid::kRed);
-    textures.replace(context, &clip1_2tex, 256, 128, solid::kRed);
-    textures.replace(context, &clip2_1tex, 256, 256, solid::kGreen);
-    textures.replace(context, &clip2_2tex, 256, 128, solid::kGreen);
-    current_clip = 1;
+    textures.replace(display.context, &pictures.clip1_1tex, 256, 256, solid::kRed);
+    textures.replace(display.context, &pictures.clip1_2tex, 256, 128, solid::kRed);
+    textures.replace(display.context, &pictures.clip2_1tex, 256, 256, solid::kGreen);
+    textures.replace(display.context, &pictures.clip2_2tex, 256, 128, solid::kGreen);
+    sections.current_clip = 1;
     mark_start();
-    effect_clip(context, 2, 1);
+    effect_clip(display.context, 2, 1);
     // Kind 1, first frame (p = -250): only the new clip's bottom 16 rows show.
     EXPECT_EQ(shown(0, 50, 36), 'G');
     EXPECT_EQ(shown(0, 50, 51), 'G');
@@ -79,10 +83,10 @@ TEST_F(AnimationTest, ClipSlideFramesShowTheNewClipWhereItIs) {
     EXPECT_EQ(shown(33, 50, 145), 'R');
     EXPECT_EQ(shown(33, 50, 146), 'G');
     EXPECT_EQ(shown(33, 50, 335), 'G');
-    EXPECT_EQ(W3D_TestScissor(context).top, s.top);
+    EXPECT_EQ(W3D_TestScissor(display.context).top, clips.s.top);
 
     mark_start();
-    effect_clip(context, 2, 3);
+    effect_clip(display.context, 2, 3);
     // Kind 3, frame 20 (p = 140): columns 16-139 old, 140-167 new.
     EXPECT_EQ(shown(20, 16, 100), 'R');
     EXPECT_EQ(shown(20, 139, 100), 'R');
@@ -91,14 +95,14 @@ TEST_F(AnimationTest, ClipSlideFramesShowTheNewClipWhereItIs) {
 }
 
 TEST_F(AnimationTest, OptionsPictureChangeArrivesInTwoHalves) {
-    textures.replace(context, &opt_tex_sprite_1[0], 256, 256, solid::kRed);
-    textures.replace(context, &opt_tex_sprite_2[0], 256, 256, solid::kRed);
-    textures.replace(context, &opt_tex_sprite_1[1], 256, 256, solid::kGreen);
-    textures.replace(context, &opt_tex_sprite_2[1], 256, 256, solid::kGreen);
-    W3D_SetScissor(context, &options_s);
+    textures.replace(display.context, &pictures.opt_tex_sprite_1[0], 256, 256, solid::kRed);
+    textures.replace(display.context, &pictures.opt_tex_sprite_2[0], 256, 256, solid::kRed);
+    textures.replace(display.context, &pictures.opt_tex_sprite_1[1], 256, 256, solid::kGreen);
+    textures.replace(display.context, &pictures.opt_tex_sprite_2[1], 256, 256, solid::kGreen);
+    W3D_SetScissor(display.context, &clips.options_s);
     mark_start();
     draw_effect_options_pict(0, 1, 1);
-    EXPECT_EQ(solid::count_with(&options_s), 41);
+    EXPECT_EQ(solid::count_with(&clips.options_s), 41);
     EXPECT_EQ(solid::presented().size(), 41u);
     // First frame: nothing of the new picture inside rows 51-196.
     for (int y : {51, 100, 196}) EXPECT_EQ(shown(0, 300, y), 'R') << "row " << y;
@@ -114,10 +118,10 @@ TEST_F(AnimationTest, OptionsPictureChangeArrivesInTwoHalves) {
 
 TEST_F(AnimationTest, OptionsFadesTakeFiftyFramesEach) {
     fade_in_options();
-    EXPECT_EQ(solid::count_with(&s), 50);
+    EXPECT_EQ(solid::count_with(&clips.s), 50);
     solid::start_counting();
     fade_out_options();
-    EXPECT_EQ(solid::count_with(&s), 50);
+    EXPECT_EQ(solid::count_with(&clips.s), 50);
     EXPECT_EQ(solid::presented().size(), 50u);
 }
 
@@ -133,14 +137,14 @@ TEST_F(ScreenTest, PressedButtonsComeFromTheirPlacesInTheTexture) {
                 const UWORD word = static_cast<UWORD>((4 * (k + 1)) << 11);
                 image[static_cast<std::size_t>(v) * 256 + u] = static_cast<UWORD>((word >> 8) | (word << 8));
             }
-    W3D_FreeTexObj(context, but_press_tex);
-    but_press_tex = W3D_AllocTexObj(context, nullptr,
-                                    {{W3D_ATO_IMAGE, image.data()}, {W3D_ATO_FORMAT, W3D_R5G6B5},
-                                     {W3D_ATO_WIDTH, 256}, {W3D_ATO_HEIGHT, 256}});
-    W3D_SetScissor(context, &SwiDisp);
+    W3D_FreeTexObj(display.context, pictures.but_press_tex);
+    pictures.but_press_tex = W3D_AllocTexObj(
+        display.context, nullptr,
+        {{W3D_ATO_IMAGE, image.data()}, {W3D_ATO_FORMAT, W3D_R5G6B5}, {W3D_ATO_WIDTH, 256}, {W3D_ATO_HEIGHT, 256}});
+    W3D_SetScissor(display.context, &clips.SwiDisp);
     for (int button = 1; button <= 6; ++button) {
         fill(0x0000FF);
-        draw_pressed_button(context, alp_val, 264, 423, button);
+        draw_pressed_button(display.context, startup.alp_val, 264, 423, button);
         const int red = (pixel(264, 423) >> 16) & 0xFF;
         EXPECT_NEAR(red, (4 * button) << 3, 3) << "button " << button;
         EXPECT_EQ(pixel(263, 423) & 0xFF0000, 0u);
@@ -149,7 +153,7 @@ TEST_F(ScreenTest, PressedButtonsComeFromTheirPlacesInTheTexture) {
     }
     for (int button : {0, 7}) {
         fill(0x0000FF);
-        draw_pressed_button(context, alp_val, 264, 423, button);
+        draw_pressed_button(display.context, startup.alp_val, 264, 423, button);
         EXPECT_EQ(pixel(300, 450), 0x0000FFu) << "button " << button;
     }
 }

@@ -6,6 +6,7 @@
 #include "screens/logo.h"
 #include "screens/navigation.h"
 #include "screens/screen_fixture.h"
+#include "state/display.h"
 
 namespace {
 
@@ -28,28 +29,30 @@ TEST_F(ScreenTest, FullPicturesAreDrawnFromTheirTilesAtTheirLevel) {
     };
     const Case cases[] = {
         // Tint: the level scales the colour; alpha stays 0.99.
-        {"logo at full level", LOGO, [] { mag::draw_pict_logo(mag::context, 0.99f); }, 0x000000, 0.99 * 0.99, 0.99},
-        {"logo at half level", LOGO, [] { mag::draw_pict_logo(mag::context, 0.5f); }, 0xFFFFFF, 0.5 * 0.99, 0.99},
-        {"logo at level 0 is black, not see-through", LOGO, [] { mag::draw_pict_logo(mag::context, 0.0f); },
+        {"logo at full level", LOGO, [] { mag::draw_pict_logo(mag::display.context, 0.99f); }, 0x000000, 0.99 * 0.99,
+         0.99},
+        {"logo at half level", LOGO, [] { mag::draw_pict_logo(mag::display.context, 0.5f); }, 0xFFFFFF, 0.5 * 0.99,
+         0.99},
+        {"logo at level 0 is black, not see-through", LOGO, [] { mag::draw_pict_logo(mag::display.context, 0.0f); },
          0xFFFFFF, 0.0, 0.99},
         // Fade: the level is the alpha; the colour stays 0.99.
-        {"navigation at full level", NAVIGATION, [] { mag::draw_pict_navigation(mag::context, 0.99f); }, 0x000000,
-         0.99 * 0.99, 0.99},
-        {"navigation at half level", NAVIGATION, [] { mag::draw_pict_navigation(mag::context, 0.5f); }, 0xFFFFFF,
-         0.99 * 0.5, 0.5},
+        {"navigation at full level", NAVIGATION, [] { mag::draw_pict_navigation(mag::display.context, 0.99f); },
+         0x000000, 0.99 * 0.99, 0.99},
+        {"navigation at half level", NAVIGATION, [] { mag::draw_pict_navigation(mag::display.context, 0.5f); },
+         0xFFFFFF, 0.99 * 0.5, 0.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fill(c.background);
         c.draw();
         EXPECT_EQ(first_wrong_pixel(c.path, 0, 480, c.weight, c.alpha, c.background), "");
-        EXPECT_EQ(W3D_TestLockDepth(mag::context), 0);
+        EXPECT_EQ(W3D_TestLockDepth(mag::display.context), 0);
     }
 }
 
 TEST_F(ScreenTest, TopLineCoversRowsZeroToTwentyFourOnly) {
     fill(0x123456);
-    mag::draw_navigation_top_line(mag::context, 0.99f);
+    mag::draw_navigation_top_line(mag::display.context, 0.99f);
     EXPECT_EQ(first_wrong_pixel(NAVIGATION, 0, 25, 0.99 * 0.99, 0.99, 0x123456), "");
     for (int y = 25; y < 480; ++y) {
         for (int x = 0; x < 640; ++x) {

@@ -21,8 +21,11 @@
 #include "platform/timer/timer.h"
 #include "platform/timer/timer_headless.h"
 #include "platform/w3d/w3d_testing.h"
-#include "startup/settings.h"
 #include "startup/startup.h"
+#include "state/display.h"
+#include "state/pictures.h"
+#include "state/settings.h"
+#include "state/startup.h"
 
 namespace screen_fixture {
 
@@ -152,17 +155,17 @@ protected:
         W3D_TestReset();
         HeadlessResetRecord();
         HeadlessClearCloseRequest();
-        mag::window_mode = 1;
-        mag::fullscreen_mode = 0;
-        mag::alp_val = 0.99f;
+        mag::settings.window_mode = 1;
+        mag::settings.fullscreen_mode = 0;
+        mag::startup.alp_val = 0.99f;
         for (const picture_fixture::RawPicture& p : picture_fixture::raw_pictures())
             folder.write(p, [&p](int x, int y) { return picture_code(p.path, x, y); });
         ASSERT_EQ(mag::open_display(), 1);
         mag::set_drawing_state();
         ASSERT_EQ(mag::cut_all_pictures(), 1);
         const int widths[3] = {256, 256, 128};
-        UWORD* logo_lower[3] = {mag::_4st, mag::_5st, mag::_6st};
-        UWORD* navigation_lower[3] = {mag::_4sta, mag::_5sta, mag::_6sta};
+        UWORD* logo_lower[3] = {mag::pictures._4st, mag::pictures._5st, mag::pictures._6st};
+        UWORD* navigation_lower[3] = {mag::pictures._4sta, mag::pictures._5sta, mag::pictures._6sta};
         mark_unused_rows(logo_lower, widths);
         mark_unused_rows(navigation_lower, widths);
         ASSERT_EQ(mag::upload_all_pictures(nullptr, nullptr), 1);
@@ -179,7 +182,7 @@ protected:
         HeadlessResetRecord();
     }
 
-    BitMap* target() const { return W3D_TestDrawRegion(mag::context); }
+    BitMap* target() const { return W3D_TestDrawRegion(mag::display.context); }
     // The drawing target's pixels (640x480).
     const std::uint32_t* drawn() const { return target()->pixels; }
     // A copy of what is in the drawing target now.

@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "input/sections.h"
 #include "input/tracks.h"
 #include "screens/menu.h"
 #include "screens/options_page.h"
 #include "screens/screen_fixture.h"
 #include "screens/solid_textures.h"
+#include "state/clips.h"
+#include "state/display.h"
+#include "state/sections.h"
+#include "state/startup.h"
+#include "state/tracks.h"
 
 namespace {
 
@@ -75,25 +79,25 @@ protected:
 };
 
 TEST_F(TexelSourceTest, EachMenuItemShowsItsBandOfTheRightPanelPicture) {
-    W3D_SetScissor(context, &SwiDisp);
+    W3D_SetScissor(display.context, &clips.SwiDisp);
     for (int selected = 0; selected <= 4; ++selected) {
         SCOPED_TRACE("selected " + std::to_string(selected));
         fill(GREY);
-        draw_menu_item(context, 10, 345, alp_val, selected);
+        draw_menu_item(display.context, 10, 345, startup.alp_val, selected);
         // Everything around the items and the two-row gaps between them stays.
-        EXPECT_EQ(first_wrong(drawn(), menu_items(selected, alp_val), {GREY}, {0, 330, 200, 440}), "");
+        EXPECT_EQ(first_wrong(drawn(), menu_items(selected, startup.alp_val), {GREY}, {0, 330, 200, 440}), "");
     }
 }
 
 TEST_F(TexelSourceTest, TheRollSplitsTheItemBetweenPressedAboveAndReleasedBelow) {
-    W3D_SetScissor(context, &SwiDisp);
+    W3D_SetScissor(display.context, &clips.SwiDisp);
     fill(GREY);
     const std::vector<std::uint32_t> before = snapshot();
     HeadlessKeepFrames(true);
     const std::size_t first = HeadlessPresentations().size();
     for (int item : {0, 2}) {
         const std::size_t start = HeadlessPresentations().size();
-        menu_3d_effect(context, alp_val, item, 0);
+        menu_3d_effect(display.context, startup.alp_val, item, 0);
         ASSERT_EQ(HeadlessPresentations().size(), start + 8);
         const int top = 345 + 16 * item, bottom = 359 + 16 * item;
         for (int t : {0, 8, 14}) {
@@ -101,8 +105,8 @@ TEST_F(TexelSourceTest, TheRollSplitsTheItemBetweenPressedAboveAndReleasedBelow)
             const std::size_t i = start + t / 2;
             const Under under = i == first ? Under{0, before.data()} : Under{0, frame(i - 1)};
             const std::vector<Drawn> roll = {
-                tinted(RELEASED, 10, top + t, 175, bottom, 0, 16 * item, 165, 16 * item + 14, alp_val),
-                tinted(PRESSED, 10, top, 175, top + t, 0, 16 * item, 165, 16 * item + 14, alp_val)};
+                tinted(RELEASED, 10, top + t, 175, bottom, 0, 16 * item, 165, 16 * item + 14, startup.alp_val),
+                tinted(PRESSED, 10, top, 175, top + t, 0, 16 * item, 165, 16 * item + 14, startup.alp_val)};
             EXPECT_EQ(first_wrong(frame(i), roll, under, {0, 330, 200, 416}), "");
         }
     }
@@ -117,21 +121,27 @@ TEST_F(TexelSourceTest, PicturesLandWhereTheirTilesBelong) {
     };
     const Case cases[] = {
         {"options background: texel rows from 30, the right half from column 256",
-         [] { draw_options_main(context, 0.99f); }, options_background(0.99), TEXT_AREA},
-        {"track picture 0", [] { draw_options_sprite(context, 0.99f, 0, 0, 0); }, track_picture_at_rest(0, 0.99),
+         [] { draw_options_main(display.context, 0.99f); }, options_background(0.99), TEXT_AREA},
+        {"track picture 0", [] { draw_options_sprite(display.context, 0.99f, 0, 0, 0); },
+         track_picture_at_rest(0, 0.99), TEXT_AREA},
+        {"track picture 9", [] { draw_options_sprite(display.context, 0.5f, 9, 0, 0); }, track_picture_at_rest(9, 0.5),
          TEXT_AREA},
-        {"track picture 9", [] { draw_options_sprite(context, 0.5f, 9, 0, 0); }, track_picture_at_rest(9, 0.5),
+        {"track line 0",
+         [] { draw_text_options(display.context, 380, 210, 0.99f, 0); },
+         {track_line(0, 0.99)},
          TEXT_AREA},
-        {"track line 0", [] { draw_text_options(context, 380, 210, 0.99f, 0); }, {track_line(0, 0.99)}, TEXT_AREA},
-        {"track line 9", [] { draw_text_options(context, 380, 390, 0.99f, 9); }, {track_line(9, 0.99)}, TEXT_AREA},
-        {"clip 1 at rest", [] { draw_clip(context, 16, 34, 0.99f, 1); }, clip_at_rest(1, 16, 34), {}},
-        {"clip 2 at rest", [] { draw_clip(context, 16, 34, 0.99f, 2); }, clip_at_rest(2, 16, 34), {}},
-        {"clip 3 moved", [] { draw_clip(context, 40, -100, 0.99f, 3); }, clip_at_rest(3, 40, -100), {}},
-        {"clip 4 at rest", [] { draw_clip(context, 16, 34, 0.99f, 4); }, clip_at_rest(4, 16, 34), {}},
+        {"track line 9",
+         [] { draw_text_options(display.context, 380, 390, 0.99f, 9); },
+         {track_line(9, 0.99)},
+         TEXT_AREA},
+        {"clip 1 at rest", [] { draw_clip(display.context, 16, 34, 0.99f, 1); }, clip_at_rest(1, 16, 34), {}},
+        {"clip 2 at rest", [] { draw_clip(display.context, 16, 34, 0.99f, 2); }, clip_at_rest(2, 16, 34), {}},
+        {"clip 3 moved", [] { draw_clip(display.context, 40, -100, 0.99f, 3); }, clip_at_rest(3, 40, -100), {}},
+        {"clip 4 at rest", [] { draw_clip(display.context, 16, 34, 0.99f, 4); }, clip_at_rest(4, 16, 34), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        W3D_SetScissor(context, &SwiDisp);
+        W3D_SetScissor(display.context, &clips.SwiDisp);
         fill(GREY);
         c.draw();
         EXPECT_EQ(first_wrong(drawn(), c.expected, {GREY}, c.within), "");
@@ -142,15 +152,15 @@ TEST_F(TexelSourceTest, ClipSlidesEndWithTheNewClipAtRestAndTheTextRectangleSet)
     HeadlessKeepFrames(true);
     for (int clip = 1; clip <= 4; ++clip) {
         SCOPED_TRACE("clip " + std::to_string(clip));
-        current_clip = clip == 1 ? 4 : clip - 1;
-        effect_clip(context, clip, clip);
+        sections.current_clip = clip == 1 ? 4 : clip - 1;
+        effect_clip(display.context, clip, clip);
         const std::size_t last = HeadlessPresentations().size() - 1;
         EXPECT_EQ(first_wrong(drawn(), clip_at_rest(clip, 16, 34), {0, frame(last)}, {16, 36, 168, 336}), "");
-        const W3D_Scissor now = W3D_TestScissor(context);
-        EXPECT_EQ(now.top, s.top);
-        EXPECT_EQ(now.height, s.height);
+        const W3D_Scissor now = W3D_TestScissor(display.context);
+        EXPECT_EQ(now.top, clips.s.top);
+        EXPECT_EQ(now.height, clips.s.height);
     }
-    current_clip = 1;
+    sections.current_clip = 1;
 }
 
 // The level of frame i of a fade that starts at `from` and adds `step` in
@@ -162,8 +172,8 @@ float level_of_frame(float from, float step, int i) {
 }
 
 TEST_F(TexelSourceTest, OptionsFadesDrawTheWholePageAtTheirFirstAndLastLevels) {
-    current_opt_pict = 7;
-    W3D_SetScissor(context, &s);
+    tracks.current_opt_pict = 7;
+    W3D_SetScissor(display.context, &clips.s);
     fill(GREY);
     const std::vector<std::uint32_t> before = snapshot();
     HeadlessKeepFrames(true);
@@ -186,7 +196,7 @@ TEST_F(TexelSourceTest, OptionsFadesDrawTheWholePageAtTheirFirstAndLastLevels) {
             EXPECT_EQ(first_wrong(frame(start + i), page, under, TEXT_AREA), "");
         }
     }
-    current_opt_pict = 0;
+    tracks.current_opt_pict = 0;
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "screens/screen_fixture.h"
 #include "sections/lists.h"
 #include "sections/wipes.h"
+#include "state/clips.h"
+#include "state/display.h"
 
 namespace {
 
@@ -58,34 +60,40 @@ TEST_F(ListTexelTest, PicturesCaptionsBarsAndNameStripsComeFromTheirTexelRows) {
         std::vector<Drawn> expected;
     };
     std::vector<Case> cases = {
-        {"scene picture", [] { draw_pict_scene(context, 1.0f); }, {section_picture(SCENE, 1.0)}},
-        {"coding picture", [] { draw_pict_coding(context, 0.99f); }, {section_picture(CODING, 0.99)}},
+        {"scene picture", [] { draw_pict_scene(display.context, 1.0f); }, {section_picture(SCENE, 1.0)}},
+        {"coding picture", [] { draw_pict_coding(display.context, 0.99f); }, {section_picture(CODING, 0.99)}},
         // The bar keeps all 256 texel columns in the narrowed rectangle.
-        {"scene bar squeezed by 40", [] { draw_texts_scene(context, 280, 210, 0.5f, 11, 40); },
+        {"scene bar squeezed by 40",
+         [] { draw_texts_scene(display.context, 280, 210, 0.5f, 11, 40); },
          {caption(SCENE_TEXT, 280, 210, 0.5, 11, 40)}},
-        {"scene bar squeezed by 17", [] { draw_texts_scene(context, 280, 370, 0.5f, 11, 17); },
+        {"scene bar squeezed by 17",
+         [] { draw_texts_scene(display.context, 280, 370, 0.5f, 11, 17); },
          {caption(SCENE_TEXT, 280, 370, 0.5, 11, 17)}},
-        {"scene bar unsqueezed", [] { draw_texts_scene(context, 280, 170, 0.5f, 11, 0); },
+        {"scene bar unsqueezed",
+         [] { draw_texts_scene(display.context, 280, 170, 0.5f, 11, 0); },
          {caption(SCENE_TEXT, 280, 170, 0.5, 11)}},
-        {"coding bar squeezed by 40", [] { draw_texts_coding(context, 280, 350, 0.5f, 10, 40); },
+        {"coding bar squeezed by 40",
+         [] { draw_texts_coding(display.context, 280, 350, 0.5f, 10, 40); },
          {caption(CODING_TEXT, 280, 350, 0.5, 10, 40)}},
-        {"coding bar on the options page", [] { draw_texts_coding(context, 380, 250, 0.5f, 10, 23); },
+        {"coding bar on the options page",
+         [] { draw_texts_coding(display.context, 380, 250, 0.5f, 10, 23); },
          {caption(CODING_TEXT, 380, 250, 0.5, 10, 23)}},
-        {"scene caption 11 is the bar, unsqueezed", [] { draw_text_scene(context, 280, 390, 0.99f, 11); },
+        {"scene caption 11 is the bar, unsqueezed",
+         [] { draw_text_scene(display.context, 280, 390, 0.99f, 11); },
          {caption(SCENE_TEXT, 280, 390, 0.99, 11)}},
     };
     for (int row : {0, 1, 5, 10})
         cases.push_back({"scene caption " + std::to_string(row),
-                         [row] { draw_text_scene(context, 280, 170 + 20 * row, 0.99f, row); },
+                         [row] { draw_text_scene(display.context, 280, 170 + 20 * row, 0.99f, row); },
                          {caption(SCENE_TEXT, 280, 170 + 20 * row, 0.99, row)}});
     for (int row : {0, 1, 9, 10})
         cases.push_back({"coding caption " + std::to_string(row),
-                         [row] { draw_text_coding(context, 280, 170 + 20 * row, 0.99f, row); },
+                         [row] { draw_text_coding(display.context, 280, 170 + 20 * row, 0.99f, row); },
                          {caption(CODING_TEXT, 280, 170 + 20 * row, 0.99, row)}});
     for (int strip : {0, 1, 11, 12, 21})
         cases.push_back({"name strip " + std::to_string(strip),
-                         [strip] { draw_article_name(context, 182, 7, 0.7f, strip); }, name_strip(strip, 0.7)});
-    W3D_SetScissor(context, &SwiDisp);
+                         [strip] { draw_article_name(display.context, 182, 7, 0.7f, strip); }, name_strip(strip, 0.7)});
+    W3D_SetScissor(display.context, &clips.SwiDisp);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fill(GREY);
@@ -129,7 +137,7 @@ TEST_F(ListTexelTest, WipeFramesPutEachCaptionRowAtItsPlace) {
         {"coding in", horisont_coding_effect_up, &CODING, &CODING_TEXT, 10, true},
         {"coding out", horisont_coding_effect_down, &CODING, &CODING_TEXT, 10, false},
     };
-    W3D_SetScissor(context, &SwiDisp);
+    W3D_SetScissor(display.context, &clips.SwiDisp);
     fill(GREY);
     const std::vector<std::uint32_t> before = snapshot();
     HeadlessKeepFrames(true);
@@ -157,7 +165,7 @@ TEST_F(ListTexelTest, SectionFadeOutsStepDownToTheirLastLevelAndEndCleared) {
         void (*fade)();
         const std::string* picture;
     } cases[] = {{"scene", fade_out_scene, &SCENE}, {"coding", fade_out_coding, &CODING}};
-    W3D_SetScissor(context, &s);
+    W3D_SetScissor(display.context, &clips.s);
     fill(GREY);
     const std::vector<std::uint32_t> before = snapshot();
     HeadlessKeepFrames(true);

@@ -5,6 +5,10 @@
 #include "screens/solid_textures.h"
 #include "sections/lists.h"
 #include "sections/wipes.h"
+#include "state/clips.h"
+#include "state/display.h"
+#include "state/pictures.h"
+#include "state/startup.h"
 
 namespace {
 
@@ -37,10 +41,10 @@ protected:
 
 TEST_F(ListsTest, SectionFadeOutsTakeFortyEightFramesAndAClearedOne) {
     fade_out_scene();
-    EXPECT_EQ(solid::count_with(&s), 49);
+    EXPECT_EQ(solid::count_with(&clips.s), 49);
     solid::start_counting();
     fade_out_coding();
-    EXPECT_EQ(solid::count_with(&s), 49);
+    EXPECT_EQ(solid::count_with(&clips.s), 49);
     EXPECT_EQ(solid::presented().size(), 49u);
 }
 
@@ -58,7 +62,7 @@ TEST_F(ListsTest, WipesHaveTheirFrameCounts) {
     for (const Case& c : cases) {
         solid::start_counting();
         c.wipe();
-        EXPECT_EQ(solid::count_with(&SwiDisp), c.frames) << c.name;
+        EXPECT_EQ(solid::count_with(&clips.SwiDisp), c.frames) << c.name;
         EXPECT_EQ(static_cast<int>(solid::presented().size()), c.frames) << c.name;
     }
 }
@@ -77,10 +81,10 @@ TEST_F(ListsTest, SlideInEndsTwiceAtRestAndSlideOutStartsThere) {
 
 TEST_F(ListsTest, TheSqueezedBarCoversOnlyItsNarrowedRectangle) {
     solid::Textures textures;
-    textures.replace(context, &stext_tex, 256, 256, solid::kWhite | 0x8000, true);
-    W3D_SetScissor(context, &SwiDisp);
+    textures.replace(display.context, &pictures.stext_tex, 256, 256, solid::kWhite | 0x8000, true);
+    W3D_SetScissor(display.context, &clips.SwiDisp);
     fill(0x000000);
-    draw_texts_scene(context, 280, 210, 0.5f, 11, 40);
+    draw_texts_scene(display.context, 280, 210, 0.5f, 11, 40);
     EXPECT_EQ(pixel(319, 215), 0u);
     EXPECT_NE(pixel(320, 215), 0u);
     EXPECT_NE(pixel(495, 215), 0u);
@@ -91,12 +95,12 @@ TEST_F(ListsTest, TheSqueezedBarCoversOnlyItsNarrowedRectangle) {
 }
 
 TEST_F(ListsTest, TheNameStripRunsOffTheRightEdge) {
-    W3D_SetScissor(context, &SwiDisp);
+    W3D_SetScissor(display.context, &clips.SwiDisp);
     fill(0x000000);
     solid::Textures textures;
-    textures.replace(context, &article_names_tex1, 256, 256, solid::kRed | 0x8000, true);
-    textures.replace(context, &article_names_tex2, 256, 256, solid::kGreen | 0x8000, true);
-    draw_article_name(context, 182, 7, alp_val, 3);
+    textures.replace(display.context, &pictures.article_names_tex1, 256, 256, solid::kRed | 0x8000, true);
+    textures.replace(display.context, &pictures.article_names_tex2, 256, 256, solid::kGreen | 0x8000, true);
+    draw_article_name(display.context, 182, 7, startup.alp_val, 3);
     EXPECT_EQ(pixel(181, 10), 0u);
     EXPECT_EQ(solid::colour_of(pixel(182, 7)), 'R');
     EXPECT_EQ(solid::colour_of(pixel(437, 17)), 'R');

@@ -20,12 +20,12 @@
 #include <thread>
 #include <vector>
 
-#include "input/loop_state.h"
-#include "input/sections.h"
 #include "platform/dos/dos.h"
 #include "platform/intuition/intuition_headless.h"
 #include "platform/w3d/w3d_testing.h"
 #include "startup/startup.h"
+#include "state/loop.h"
+#include "state/sections.h"
 
 namespace {
 
@@ -266,14 +266,15 @@ private:
 
 void reset_sections() {
     using namespace mag;
-    flag_intro_inside = 1;
-    flag_article_inside = flag_scene_inside = flag_coding_inside = flag_options_inside = 0;
-    flag_scene_back_from_article = flag_coding_back_from_article = 0;
-    flag_we_are_in_intro = flag_we_are_in_scene = flag_we_are_in_coding = 0;
-    articles_count_scene = articles_count_coding = articles_count_options = 0;
-    current_clip = 1;
-    esc = 0;
-    scroll = scroll_by_mouse = 0;
+    sections.flag_intro_inside = 1;
+    sections.flag_article_inside = sections.flag_scene_inside = sections.flag_coding_inside =
+        sections.flag_options_inside = 0;
+    sections.flag_scene_back_from_article = sections.flag_coding_back_from_article = 0;
+    sections.flag_we_are_in_intro = sections.flag_we_are_in_scene = sections.flag_we_are_in_coding = 0;
+    sections.articles_count_scene = sections.articles_count_coding = sections.articles_count_options = 0;
+    sections.current_clip = 1;
+    loop.esc = 0;
+    loop.scroll = loop.scroll_by_mouse = 0;
 }
 
 bool titled(const Window* window, const char* title) {
@@ -284,11 +285,17 @@ bool titled(const Window* window, const char* title) {
 bool arrived(const Route& route) {
     using namespace mag;
     switch (route.place) {
-        case 'S': return flag_article_inside && flag_scene_back_from_article && articles_count_scene == route.index - 1;
+        case 'S':
+            return sections.flag_article_inside && sections.flag_scene_back_from_article &&
+                   sections.articles_count_scene == route.index - 1;
         case 'C':
-            return flag_article_inside && flag_coding_back_from_article && articles_count_coding == route.index - 1;
-        case 'M': return articles_count_options == route.index - 1 && flag_intro_inside && flag_article_inside;
-        default: return flag_intro_inside && flag_article_inside;
+            return sections.flag_article_inside && sections.flag_coding_back_from_article &&
+                   sections.articles_count_coding == route.index - 1;
+        case 'M':
+            return sections.articles_count_options == route.index - 1 && sections.flag_intro_inside &&
+                   sections.flag_article_inside;
+        default:
+            return sections.flag_intro_inside && sections.flag_article_inside;
     }
 }
 

@@ -16,8 +16,9 @@
 #include "platform/intuition/intuition_headless.h"
 #include "platform/w3d/w3d_testing.h"
 #include "startup/options_window.h"
-#include "startup/settings.h"
 #include "startup/startup.h"
+#include "state/options_window.h"
+#include "state/settings.h"
 
 namespace readerrun {
 
@@ -55,9 +56,9 @@ inline int run_reader(int idle_ticks = 5, std::vector<int> clicks = {}) {
     HeadlessClearCloseRequest();
     HeadlessSetIdleLimit(idle_ticks);
     // As at the start of a process: the window not yet answered, no choice made.
-    mag::esc_options = 0;
-    mag::window_mode = mag::fullscreen_mode = 0;
-    mag::ahi = mag::ahi_music_only = mag::ahi_fx_only = 0;
+    mag::options_window.esc_options = 0;
+    mag::settings.window_mode = mag::settings.fullscreen_mode = 0;
+    mag::settings.ahi = mag::settings.ahi_music_only = mag::settings.ahi_fx_only = 0;
     ClearConsoleText();
     SetConsoleEcho(false);
     static bool answered;
@@ -70,7 +71,7 @@ inline int run_reader(int idle_ticks = 5, std::vector<int> clicks = {}) {
         answered = true;
         auto* options = const_cast<Window*>(shown.window);
         for (int gadget : to_click) {
-            const Gadget* g = mag::Project0Gadgets[gadget];
+            const Gadget* g = mag::options_window.Project0Gadgets[gadget];
             const auto gx = static_cast<WORD>(g->LeftEdge + g->Width / 2);
             const auto gy = static_cast<WORD>(g->TopEdge + g->Height / 2);
             HeadlessPostMessage(options, IDCMP_MOUSEBUTTONS, SELECTDOWN, 0, gx, gy);

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/exec/exec.h"
-#include "startup/reader_run.h"
 #include "startup/command_line.h"
-#include "startup/settings.h"
+#include "startup/reader_run.h"
+#include "state/settings.h"
 
 namespace {
 
@@ -113,8 +113,8 @@ TEST(ReaderRunTest, WithoutADisplayItSaysWhyClosesDownAndFails) {
         W3D_TestReset();
         HeadlessSetNoDisplay("x11 not available (DISPLAY is not set)");
         // Nothing chosen yet, as in a program that has just started.
-        mag::window_mode = mag::fullscreen_mode = 0;
-        mag::ahi = mag::ahi_music_only = mag::ahi_fx_only = 0;
+        mag::settings.window_mode = mag::settings.fullscreen_mode = 0;
+        mag::settings.ahi = mag::settings.ahi_music_only = mag::settings.ahi_fx_only = 0;
         mag::command_line = mag::CommandLine{};
         mag::command_line.display = display_choice;
         const int status = run_reader();

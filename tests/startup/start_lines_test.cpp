@@ -9,6 +9,8 @@
 #include "audio/sound.h"
 #include "platform/exec/exec.h"
 #include "startup/reader_run.h"
+#include "state/effects.h"
+#include "state/music.h"
 
 namespace {
 
@@ -50,9 +52,9 @@ TEST(StartLines, ASuccessfulStartPrintsItsStagesInOrder) {
         W3D_TestReset();
         EXPECT_EQ(run_reader(3, c.clicks), 0);
         EXPECT_EQ(ConsoleLines(), c.lines);
-        EXPECT_EQ(mag::player, nullptr);
-        EXPECT_EQ(mag::modbuf, nullptr);
-        for (int n = 0; n < 5; ++n) EXPECT_EQ(mag::snd_buffer[n], nullptr);
+        EXPECT_EQ(mag::music.player, nullptr);
+        EXPECT_EQ(mag::music.modbuf, nullptr);
+        for (int n = 0; n < 5; ++n) EXPECT_EQ(mag::effects.snd_buffer[n], nullptr);
         EXPECT_EQ(RunningProcessCount(), 0);
     }
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/dos/dos.h"
+#include "state/text.h"
 #include "text/layout.h"
 #include "text/layout_fixture.h"
 #include "text/text_helpers.h"
@@ -112,12 +113,12 @@ TEST_F(ArticleTest, BrokenArticlesLayOutToSomethingDefined) {
         SCOPED_TRACE(c.name);
         use_font(c.lit ? lit_font() : coded_font());
         ClearConsoleText();
-        mag::last_tex_count = 99;
+        mag::text.last_tex_count = 99;
         ASSERT_EQ(render(c.article), 1) << ConsoleText();
         EXPECT_EQ(ConsoleText(), "");
-        EXPECT_EQ(mag::cnt_save, c.pairs);
-        EXPECT_EQ(mag::last_tex_count, c.last_tex_count);
-        EXPECT_EQ(mag::fp_clip_name, nullptr);
+        EXPECT_EQ(mag::text.cnt_save, c.pairs);
+        EXPECT_EQ(mag::text.last_tex_count, c.last_tex_count);
+        EXPECT_EQ(mag::text.fp_clip_name, nullptr);
         c.check();
         mag::free_article_data();
     }
@@ -125,15 +126,15 @@ TEST_F(ArticleTest, BrokenArticlesLayOutToSomethingDefined) {
 
 TEST_F(ArticleTest, TwoHundredFiftyPairsFitAndOneMoreIsTooBig) {
     ASSERT_EQ(render(repeat("\n", 248 * 16 + 15) + END), 1) << ConsoleText();
-    EXPECT_EQ(mag::cnt_save, 250);
-    EXPECT_EQ(mag::last_tex_count, 1);
+    EXPECT_EQ(mag::text.cnt_save, 250);
+    EXPECT_EQ(mag::text.last_tex_count, 1);
     mag::free_article_data();
 
     ClearConsoleText();
     EXPECT_EQ(render(repeat("\n", 249 * 16) + END), 0);
     EXPECT_EQ(ConsoleText(), "sorry, can't malloc for buff[250], too big text\ncan't do render text\n");
-    EXPECT_EQ(mag::cnt_save, 0);
-    EXPECT_EQ(mag::text_article, nullptr);
+    EXPECT_EQ(mag::text.cnt_save, 0);
+    EXPECT_EQ(mag::text.text_article, nullptr);
     EXPECT_EQ(W3D_TestLiveTextures(), 0) << "the pairs made are released";
 }
 

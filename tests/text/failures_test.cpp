@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos/dos.h"
+#include "state/text.h"
 #include "text/font.h"
 #include "text/layout.h"
 #include "text/layout_fixture.h"
@@ -17,7 +18,7 @@ TEST_F(ArticleTest, AMissingFontFileIsReported) {
     ClearConsoleText();
     EXPECT_EQ(mag::load_font(), 0);
     EXPECT_EQ(ConsoleText(), "can't open file PROGDIR:data/16bit-tex_font.raw\n");
-    EXPECT_EQ(mag::image_font, nullptr);
+    EXPECT_EQ(mag::text.image_font, nullptr);
 }
 
 TEST_F(ArticleTest, AMissingArticleIsReported) {
@@ -30,10 +31,10 @@ TEST_F(ArticleTest, AMissingPictureFailsTheLayoutAndReleasesWhatItMade) {
     ClearConsoleText();
     EXPECT_EQ(render(repeat("\n", 20) + full_tag("PROGDIR:pic/none.raw", "2") + END), 0);
     EXPECT_EQ(ConsoleText(), "can't open file PROGDIR:pic/none.raw\ncan't do render text\n");
-    EXPECT_EQ(mag::cnt_save, 0);
-    EXPECT_EQ(mag::text_article, nullptr);
-    EXPECT_EQ(mag::buff[0], nullptr);
-    EXPECT_EQ(mag::buff[1], nullptr);
+    EXPECT_EQ(mag::text.cnt_save, 0);
+    EXPECT_EQ(mag::text.text_article, nullptr);
+    EXPECT_EQ(mag::text.buff[0], nullptr);
+    EXPECT_EQ(mag::text.buff[1], nullptr);
     EXPECT_EQ(W3D_TestLiveTextures(), 0);
 }
 
@@ -58,7 +59,7 @@ TEST_F(ArticleTest, AFailedTextureNamesItsReason) {
         EXPECT_EQ(render(repeat("\n", 20) + END), 0);
         EXPECT_EQ(ConsoleText(), std::string("Error generating texture: ") + c.reason + "\ncan't do render text\n");
         EXPECT_EQ(W3D_TestLiveTextures(), 0);
-        EXPECT_EQ(mag::cnt_save, 0);
+        EXPECT_EQ(mag::text.cnt_save, 0);
         W3D_TestFailAllocAfter(-1, 0);
     }
 }

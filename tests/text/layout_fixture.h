@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/w3d/w3d_testing.h"
+#include "state/text.h"
 #include "text/font.h"
 #include "text/layout.h"
 #include "text/text_helpers.h"
@@ -32,7 +33,7 @@ protected:
         mag::free_article_data();
         mag::free_font();
         EXPECT_EQ(W3D_TestLiveTextures(), 0);
-        EXPECT_EQ(mag::fp_clip_name, nullptr) << "a picture file was left open";
+        EXPECT_EQ(mag::text.fp_clip_name, nullptr) << "a picture file was left open";
     }
     void use_font(const Bytes& font) {
         folder.write("data/16bit-tex_font.raw", font);

@@ -7,6 +7,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/w3d/w3d_testing.h"
+#include "state/text.h"
 #include "text/font.h"
 #include "text/layout.h"
 #include "text/layout_fixture.h"
@@ -215,13 +216,13 @@ TEST_F(ArticleTest, ArticlesGiveTheirTexelsPairsAndEndLine) {
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.name);
         use_font(c.lit ? lit_font() : coded_font());
-        mag::last_tex_count = 99;
+        mag::text.last_tex_count = 99;
         ASSERT_EQ(render(c.article), 1) << ConsoleText();
-        EXPECT_EQ(mag::cnt_save, c.pairs);
-        EXPECT_EQ(mag::last_tex_count, c.last_tex_count);
-        for (LONG i = 0; i < mag::cnt_save; ++i) {
-            EXPECT_NE(mag::tex_text[i], nullptr);
-            EXPECT_NE(mag::tex_text2[i], nullptr);
+        EXPECT_EQ(mag::text.cnt_save, c.pairs);
+        EXPECT_EQ(mag::text.last_tex_count, c.last_tex_count);
+        for (LONG i = 0; i < mag::text.cnt_save; ++i) {
+            EXPECT_NE(mag::text.tex_text[i], nullptr);
+            EXPECT_NE(mag::text.tex_text2[i], nullptr);
         }
         c.check();
         mag::free_article_data();
@@ -230,34 +231,34 @@ TEST_F(ArticleTest, ArticlesGiveTheirTexelsPairsAndEndLine) {
 
 TEST_F(ArticleTest, ReleasingAnArticleFreesEveryPairAndTheText) {
     ASSERT_EQ(render(repeat("\n", 40) + END), 1);
-    ASSERT_EQ(mag::cnt_save, 4);
+    ASSERT_EQ(mag::text.cnt_save, 4);
     EXPECT_EQ(W3D_TestLiveTextures(), 8);
     mag::free_article_data();
     EXPECT_EQ(W3D_TestLiveTextures(), 0);
-    EXPECT_EQ(mag::text_article, nullptr);
-    EXPECT_EQ(mag::buff[0], nullptr);
-    EXPECT_EQ(mag::buff2[3], nullptr);
-    EXPECT_EQ(mag::cnt_save, 0);
+    EXPECT_EQ(mag::text.text_article, nullptr);
+    EXPECT_EQ(mag::text.buff[0], nullptr);
+    EXPECT_EQ(mag::text.buff2[3], nullptr);
+    EXPECT_EQ(mag::text.cnt_save, 0);
 }
 
 TEST_F(ArticleTest, OpeningAnotherArticleReleasesTheCurrentOne) {
     ASSERT_EQ(render(repeat("\n", 40) + END), 1);
     ASSERT_EQ(render("A" + END), 1);
-    EXPECT_EQ(mag::cnt_save, 2);
+    EXPECT_EQ(mag::text.cnt_save, 2);
     EXPECT_EQ(W3D_TestLiveTextures(), 4);
-    EXPECT_EQ(mag::buff[2], nullptr);
+    EXPECT_EQ(mag::text.buff[2], nullptr);
 }
 
 TEST_F(ArticleTest, TheFontKeepsTexelsAsTheFileStoresThem) {
     const Bytes font = coded_font();
     ASSERT_EQ(mag::load_font(), 1);
-    EXPECT_EQ(0, std::memcmp(mag::image_font, font.data(), font.size()));
+    EXPECT_EQ(0, std::memcmp(mag::text.image_font, font.data(), font.size()));
 }
 
 TEST_F(ArticleTest, AShortFontFileLeavesTheRestTransparent) {
     folder.write("data/16bit-tex_font.raw", Bytes(100, 0xEE));
     ASSERT_EQ(mag::load_font(), 1);
-    const auto* bytes = reinterpret_cast<const UBYTE*>(mag::image_font);
+    const auto* bytes = reinterpret_cast<const UBYTE*>(mag::text.image_font);
     EXPECT_EQ(bytes[99], 0xEE);
     for (int i = 100; i < mag::FONT_IMAGE_BYTES; ++i) ASSERT_EQ(bytes[i], 0) << "byte " << i;
 }

@@ -5,6 +5,8 @@
 
 #include "display/display.h"
 #include "platform/dos/dos.h"
+#include "state/display.h"
+#include "state/text.h"
 #include "text/layout.h"
 
 namespace texttest {
@@ -45,12 +47,12 @@ Target::Target() {
     W3D_SetState(context_, W3D_GOURAUD, W3D_ENABLE);
     W3D_SetState(context_, W3D_BLENDING, W3D_ENABLE);
     W3D_SetBlendMode(context_, W3D_SRC_ALPHA, W3D_ONE_MINUS_SRC_ALPHA);
-    mag::context = context_;
+    mag::display.context = context_;
 }
 
 Target::~Target() {
     mag::free_article_data();
-    mag::context = nullptr;
+    mag::display.context = nullptr;
     if (context_) W3D_DestroyContext(context_);
     if (bitmap_) FreeBitMap(bitmap_);
 }
@@ -96,7 +98,7 @@ Bytes picture(int width, int rows) {
 }
 
 UWORD texel(int pair, int px, int row) {
-    const UWORD* image = px < 256 ? mag::buff[pair] : mag::buff2[pair];
+    const UWORD* image = px < 256 ? mag::text.buff[pair] : mag::text.buff2[pair];
     const int column = px < 256 ? px : px - 256;
     const auto* bytes = reinterpret_cast<const UBYTE*>(image) + (row * 256 + column) * 2;
     return static_cast<UWORD>(bytes[0] << 8 | bytes[1]);

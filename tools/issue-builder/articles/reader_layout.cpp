@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/dos/dos.h"
+#include "state/text.h"
 #include "text/font.h"
 #include "text/layout.h"
 #include "text/pair_layout.h"
@@ -58,19 +59,19 @@ ReaderLayout reader_layout(const std::vector<std::uint8_t>& text, const std::str
         std::ifstream file(fs::path(data_dir) / "16bit-tex_font.raw", std::ios::binary);
         font.resize(mag::FONT_IMAGE_BYTES / 2);
         file.read(reinterpret_cast<char*>(font.data()), mag::FONT_IMAGE_BYTES);
-        mag::image_font = font.data();
+        mag::text.image_font = font.data();
     }
     // The layout writes into its text as it parses tags: give it a copy.
     std::vector<UBYTE> copy(text.begin(), text.end());
     std::vector<UBYTE> left(mag::PAIR_IMAGE_BYTES), right(mag::PAIR_IMAGE_BYTES);
-    mag::text_article = copy.data();
-    mag::file_size = static_cast<LONG>(copy.size());
-    mag::j = -1;
+    mag::text.text_article = copy.data();
+    mag::text.file_size = static_cast<LONG>(copy.size());
+    mag::text.j = -1;
     const std::size_t console_before = ::ConsoleText().size();
     mag::begin_article_layout();
     ReaderLayout result;
     result.ok = true;
-    while (mag::j < mag::file_size && result.cnt_save < kPairGuard) {
+    while (mag::text.j < mag::text.file_size && result.cnt_save < kPairGuard) {
         std::fill(left.begin(), left.end(), 0);
         std::fill(right.begin(), right.end(), 0);
         if (!mag::lay_out_pair(left.data(), right.data())) {
@@ -82,12 +83,12 @@ ReaderLayout reader_layout(const std::vector<std::uint8_t>& text, const std::str
         ++result.cnt_save;
         if (pairs) pairs->push_back({left, right});
     }
-    if (pairs) mag::image_font = nullptr;
+    if (pairs) mag::text.image_font = nullptr;
     mag::end_article_layout();
-    result.last_tex_count = mag::last_tex_count;
-    mag::text_article = nullptr;
-    mag::file_size = 0;
-    mag::j = -1;
+    result.last_tex_count = mag::text.last_tex_count;
+    mag::text.text_article = nullptr;
+    mag::text.file_size = 0;
+    mag::text.j = -1;
     return result;
 }
 

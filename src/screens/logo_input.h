@@ -6,8 +6,6 @@
 
 namespace mag {
 
-extern LONG esc_logo;  // 1 once the user asked to skip the logo
-
 // Takes and answers every message on the window's port. Space, Return, Esc
 // and a left or right button press set esc_logo = 1 and throw away the input
 // queued after them; other messages do nothing. Never blocks. Called by the

@@ -1,11 +1,10 @@
 // The logo screen's key check.
-#include "input/logo_input.h"
+#include "screens/logo_input.h"
 
 #include "display/present.h"
+#include "state/logo.h"
 
 namespace mag {
-
-LONG esc_logo = 0;
 
 namespace {
 
@@ -17,8 +16,7 @@ bool skips_logo(ULONG message_class, UWORD code) {
     // A close request from the desktop cuts the logo short too; the start-up
     // then goes to the shutdown.
     if (message_class == IDCMP_CLOSEWINDOW) return true;
-    if (message_class == IDCMP_RAWKEY && (code == RAW_SPACE || code == RAW_RETURN || code == RAW_ESC))
-        return true;
+    if (message_class == IDCMP_RAWKEY && (code == RAW_SPACE || code == RAW_RETURN || code == RAW_ESC)) return true;
     // Button codes count in either class: some hosts report them as raw keys.
     return (message_class == IDCMP_RAWKEY || message_class == IDCMP_MOUSEBUTTONS) &&
            (code == SELECTDOWN || code == MENUDOWN);
@@ -32,7 +30,7 @@ void GetInputLogo(Window* window) {
         const UWORD code = message->Code;
         ReplyMsg(&message->ExecMessage);
         if (skips_logo(message_class, code)) {
-            esc_logo = 1;
+            logo.esc_logo = 1;
             disable_idcmp_cashing();
         }
     }
