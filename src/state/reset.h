@@ -1,13 +1,23 @@
-// Every Part's state back to what it is when the program starts.
+// Putting the reader's state back to what it is when the program starts.
 #pragma once
+
+#include <new>
 
 namespace mag {
 
-// Rebuilds each state struct from its defaults, so that the next run of the
-// reader (or the next test) starts as a fresh program does. Called by tests
-// between whole runs. Relies on nothing running beside the caller (no player
-// or effect process) and on every texture and buffer having been released:
-// the pointers are simply forgotten.
+// Rebuilds one Part's state from its defaults (reset(sections), say).
+// Destroyed and built again rather than assigned, since some states hold
+// atomics, which cannot be assigned as a whole.
+template <class State>
+void reset(State& state) {
+    state.~State();
+    new (&state) State();
+}
+
+// Rebuilds every Part's state, so that the next run of the reader starts as a
+// fresh program does. Tests call it between whole runs. Relies on nothing
+// running beside the caller (no player or effect process) and on every
+// texture and buffer having been released: the pointers are simply forgotten.
 void reset_state();
 
 }  // namespace mag

@@ -1,7 +1,5 @@
 #include "state/reset.h"
 
-#include <new>
-
 #include "state/clips.h"
 #include "state/display.h"
 #include "state/effects.h"
@@ -20,6 +18,7 @@
 
 namespace mag {
 
+// The one instance of each Part's state.
 Clips clips;
 Display display;
 Effects effects;
@@ -36,34 +35,22 @@ Startup startup;
 Text text;
 Tracks tracks;
 
-namespace {
-
-// Destroyed and built again rather than assigned: some states hold atomics,
-// which cannot be assigned as a whole.
-template <class State>
-void renew(State& state) {
-    state.~State();
-    new (&state) State();
-}
-
-}  // namespace
-
 void reset_state() {
-    renew(settings);
-    renew(startup);
-    renew(options_window);
-    renew(display);
-    renew(clips);
-    renew(music);
-    renew(effects);
-    renew(pictures);
-    renew(logo);
-    renew(text);
-    renew(scroll);
-    renew(pageturn);
-    renew(loop);
-    renew(tracks);
-    renew(sections);
+    reset(settings);
+    reset(startup);
+    reset(options_window);
+    reset(display);
+    reset(clips);
+    reset(music);
+    reset(effects);
+    reset(pictures);
+    reset(logo);
+    reset(text);
+    reset(scroll);
+    reset(pageturn);
+    reset(loop);
+    reset(tracks);
+    reset(sections);
 }
 
 }  // namespace mag

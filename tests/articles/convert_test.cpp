@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ALineOfExactly440Fits", repeat("W", 36) + " i i\n{end}\n", repeat("W", 36) + " i\ni\n" + kEnd},
         Case{"OneMorePixelBreaks", repeat("W", 36) + " ii\n{end}\n", repeat("W", 36) + "\nii\n" + kEnd},
         Case{"ColourTagsStickToTheirWord", "x {red} y\n{end}\n", "x \xE5" "230,252,y\n" + kEnd}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
 
 struct Faulty {
     const char* name;
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         Faulty{"AnythingAfterRightPicture", "{right a 2}\n{right b 2}\n{end}\n", "right after another picture"},
         Faulty{"FullOverRightPicture", "{right a 4}\nx\n{full b 2}\n{end}\n", "cover a right picture"},
         Faulty{"TextBetweenLeftAndRight", "{left a 2}\n{right b 2}\nx\n{end}\n", "no room for text"}),
-    [](const testing::TestParamInfo<Faulty>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Faulty>& row) { return std::string(row.param.name); });
 
 // Splits the converted text into lines and gives each line's width.
 std::vector<int> line_widths(const std::string& text) {

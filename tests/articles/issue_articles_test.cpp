@@ -156,8 +156,8 @@ TEST(ArticlePictures, NoTwoProducersWriteTheSameName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Issue, IssueArticles, testing::ValuesIn(issue_files()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             return info.param.substr(0, info.param.find('.'));
+                         [](const testing::TestParamInfo<std::string>& row) {
+                             return row.param.substr(0, row.param.find('.'));
                          });
 
 }  // namespace

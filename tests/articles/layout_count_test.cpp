@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FullPictureEndingAtLine16", repeat("\n", 8) + full(8) + "a\n" + kEnd, 3, 15, 0},
         Case{"RightPictureDoesNotMoveTheText", right(20) + "a\n" + kEnd, 2, 15, 0},
         Case{"BreakOnLine15CarriesTheGlyphOver", repeat("\n", 15) + repeat("W", 38) + "\n" + kEnd, 3, 15, 1}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
 
 TEST(Layout, TheReadersLayoutReportsAMissingPicture) {
     article_test::TempFolder empty("mag-layout-empty");

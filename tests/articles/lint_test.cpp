@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"TextAfterEndMark", "\xA4\nmore", "text after the end mark"},
         Bad{"TooManyPairs", repeat("\n", 251 * 16) + "\xA4", "pairs of 16 lines"},
         Bad{"LineWiderThan440", repeat("W", 37) + "\n\xA4", "(444 pixels) is cut by the reader"}),
-    [](const testing::TestParamInfo<Bad>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Bad>& row) { return std::string(row.param.name); });
 
 TEST_F(Lint, FindingsNameTheLineOfTheFault) {
     const std::vector<std::string> findings = lint("one\ntwo\nth\x02ree\n\xA4");

@@ -146,7 +146,7 @@ TEST_P(PresentTest, DiscardingInputAnswersEveryQueuedMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, PresentTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "PageFlipping" : "Copying"; });
+                         [](const auto& row) { return row.param ? "PageFlipping" : "Copying"; });
 
 TEST(RawKeyTest, HostKeysMapToTheReadersCodes) {
     struct Case {

@@ -74,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(States, CloseRequestTest,
                                            Case{State::CodingArticle, false}, Case{State::SceneList, true},
                                            Case{State::CodingList, true}, Case{State::Options, true},
                                            Case{State::SceneList, false}, Case{State::Options, false}),
-                         [](const auto& info) {
-                             return std::string(name(info.param.state)) +
-                                    (info.param.during_pulse ? "DuringThePulse" : "DuringAWait");
+                         [](const auto& row) {
+                             return std::string(name(row.param.state)) +
+                                    (row.param.during_pulse ? "DuringThePulse" : "DuringAWait");
                          });
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "screens/screen_fixture.h"
 #include "state/display.h"
 #include "state/loop.h"
+#include "state/reset.h"
 #include "state/scroll.h"
 #include "state/sections.h"
 #include "state/settings.h"
@@ -77,7 +78,7 @@ protected:
         ASSERT_EQ(load_font(), 1);
         ASSERT_EQ(made_a_bar(), 1);
         settings.ahi = settings.ahi_music_only = settings.ahi_fx_only = 0;
-        reset_state();
+        reset_sections_and_loop();
         ASSERT_EQ(show_introduction_text(), 1);
         ClearConsoleText();
         solid_count_start();
@@ -88,26 +89,15 @@ protected:
         mag::free_bar();
         mag::free_font();
         ScreenTest::TearDown();
-        reset_state();
+        reset_sections_and_loop();
     }
 
-    static void reset_state() {
-        using namespace mag;
-        sections.flag_intro_inside = 1;
-        sections.flag_article_inside = sections.flag_scene_inside = sections.flag_coding_inside =
-            sections.flag_options_inside = 0;
-        sections.flag_scene_back_from_article = sections.flag_coding_back_from_article = 0;
-        sections.flag_we_are_in_intro = sections.flag_we_are_in_scene = sections.flag_we_are_in_coding = 0;
-        sections.articles_count_scene = sections.articles_count_coding = sections.articles_count_options = 0;
-        sections.current_clip = 1;
-        tracks.current_opt_pict = 0;
-        loop.esc = 0;
-        loop.any_key = 0;
-        loop.scroll = 0;
-        loop.scroll_by_mouse = 0;
-        loop.up_was_pressed = loop.down_was_pressed = loop.left_was_pressed = loop.right_was_pressed = 0;
-        loop.home_was_pressed = loop.end_was_pressed = 0;
-        loop.pass_guard = 0;
+    // The section, track and loop state as at start-up; the display, font and
+    // bar of the fixture stay.
+    static void reset_sections_and_loop() {
+        mag::reset(mag::sections);
+        mag::reset(mag::tracks);
+        mag::reset(mag::loop);
     }
 
     void write_file(const std::string& relative, const std::string& bytes) {

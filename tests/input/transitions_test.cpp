@@ -86,11 +86,11 @@ TEST_P(StateTableTest, LeadsWhereItShould) {
     EXPECT_EQ(state_now(), row.to) << "got " << name(state_now());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, StateTableTest, ::testing::ValuesIn(kRows), [](const auto& info) {
-    std::string label = std::string(name(info.param.from)) + "_" + info.param.event;
+INSTANTIATE_TEST_SUITE_P(Rows, StateTableTest, ::testing::ValuesIn(kRows), [](const auto& row) {
+    std::string label = std::string(name(row.param.from)) + "_" + row.param.event;
     for (char& c : label)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return label + "_" + std::to_string(info.index);
+    return label + "_" + std::to_string(row.index);
 });
 
 TEST_F(TransitionTest, OpeningAnArticleRunsItsEffectsInOrder) {

@@ -81,7 +81,7 @@ TEST_P(ToneSample, FitsTheFormatAndLoopsOnlyWhenHeld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tones, ToneSample, ::testing::ValuesIn(kTones),
-                         [](const ::testing::TestParamInfo<ToneCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ToneCase>& row) { return std::string(row.param.name); });
 
 TEST(DrumSamples, EveryDrumIsAShortOneShot) {
     for (int d = 0; d <= static_cast<int>(Drum::kTimbale); ++d) {

@@ -71,6 +71,6 @@ TEST(SoundEffects, ThePageTurnSwellsRatherThanSnaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, SoundEffect, ::testing::ValuesIn(kEffects),
-                         [](const ::testing::TestParamInfo<Effect>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Effect>& row) { return std::string(row.param.name); });
 
 }  // namespace

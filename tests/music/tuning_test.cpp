@@ -77,6 +77,6 @@ TEST_P(Tuning, ANoteSoundsAtItsPitch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Music, Tuning, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"ForwardWrapsToFirst", {{SYS, 0}, {SYS, 0}, {AHI, 0}, {AHI, 0}, {AHI, 0}},
                   {"load engine", "system: full screen mode", "sound: ahi(music+fx)"},
                   {0, 1, 1, 0, 0}, k48000}),
-    [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StartCase>& row) { return std::string(row.param.name); });
 
 using OptionsWindowTest = OptionsTest;
 
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{"LowerQ", [] { key('q'); }, {}},
                       LeaveCase{"NoWayButton", [] { click(mag::GADGET_NO_WAY); }, {"no way? ok, quit"}},
                       LeaveCase{"CloseRequest", [] { HeadlessRequestClose(); }, {}}),
-    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LeaveCase>& row) { return std::string(row.param.name); });
 
 TEST_F(OptionsWindowTest, OtherKeysAndReleasesOutsideAGadgetDoNothing) {
     const Gadget* run_button = nullptr;
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DriverCase{"WrapperInLowerCase", {"opengl wrapper"}, false, kStarted},
                       DriverCase{"OnlyFirstCounts", {"Permedia2", "QuarkTex"}, false, kStarted},
                       DriverCase{"OurOwn", {W3D_HOST_DRIVER_NAME}, false, kStarted}),
-    [](const ::testing::TestParamInfo<DriverCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DriverCase>& row) { return std::string(row.param.name); });
 
 TEST_F(OptionsWindowTest, OurRasteriserPassesTheCheck) {
     W3D_TestResetDrivers();
@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"FirstGadget", [] { GT_TestFailGadgetAfter(0); }, "can't construct Gadgets "},
                       FailureCase{"FourthGadget", [] { GT_TestFailGadgetAfter(3); }, "can't construct Gadgets "},
                       FailureCase{"NoWindow", [] { HeadlessFailWindows(true); }, "can't open Options window"}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
 
 TEST_F(OptionsWindowTest, WindowFailureEndsThroughTheShutdownWithoutADisplay) {
     HeadlessFailWindows(true);
@@ -401,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{"LongerFile", kWidth * (kHeight + 5) * 3 + 7, kHeight},
                       PictureCase{"ShortFileHalfARow", kWidth * 170 * 3 + 400, 170},
                       PictureCase{"EmptyFileDrawsNothing", 0, 0}),
-    [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PictureCase>& row) { return std::string(row.param.name); });
 
 TEST_F(OptionsWindowTest, MissingPictureEndsBeforeTheWindowOpens) {
     write_background(-1);

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Kit, CycleTest,
                                            CycleCase{"ForwardWraps", {0, 0, 0, 0}, {1, 2, 0, 1}},
                                            CycleCase{"ShiftGoesBackAndWraps", {L, L, R}, {2, 1, 0}},
                                            CycleCase{"BackAndForth", {0, L, 0}, {1, 0, 1}}),
-                         [](const ::testing::TestParamInfo<CycleCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<CycleCase>& row) { return std::string(row.param.name); });
 
 TEST_F(GadgetKitTest, ButtonReportsOnceAndNothingElseReachesTheWindow) {
     click(70, 50);

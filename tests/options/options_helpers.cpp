@@ -15,6 +15,7 @@
 #include "startup/options.h"
 #include "startup/options_window.h"
 #include "state/options_window.h"
+#include "state/reset.h"
 #include "state/settings.h"
 #include "state/startup.h"
 
@@ -43,12 +44,8 @@ void play_step(std::uint64_t now) {
 }
 
 void reset_settings() {
-    mag::settings.window_mode = mag::settings.fullscreen_mode = 0;
-    mag::settings.ahi = mag::settings.ahi_music_only = mag::settings.ahi_fx_only = 0;
-    mag::settings.freq = mag::settings.size_of_block = mag::settings.num_of_blocks = mag::settings.offset_byte = 0;
-    mag::settings.num_channels = mag::settings.bit_depth = mag::settings.ahi_type = 0;
-    mag::options_window.esc_options = 0;
-    mag::options_window.sel = 0;
+    mag::reset(mag::settings);
+    mag::reset(mag::options_window);
 }
 
 }  // namespace

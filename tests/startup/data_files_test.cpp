@@ -25,6 +25,7 @@
 #include "platform/w3d/w3d_testing.h"
 #include "startup/startup.h"
 #include "state/loop.h"
+#include "state/reset.h"
 #include "state/sections.h"
 
 namespace {
@@ -264,18 +265,6 @@ private:
     std::thread watcher_;
 };
 
-void reset_sections() {
-    using namespace mag;
-    sections.flag_intro_inside = 1;
-    sections.flag_article_inside = sections.flag_scene_inside = sections.flag_coding_inside =
-        sections.flag_options_inside = 0;
-    sections.flag_scene_back_from_article = sections.flag_coding_back_from_article = 0;
-    sections.flag_we_are_in_intro = sections.flag_we_are_in_scene = sections.flag_we_are_in_coding = 0;
-    sections.articles_count_scene = sections.articles_count_coding = sections.articles_count_options = 0;
-    sections.current_clip = 1;
-    loop.esc = 0;
-    loop.scroll = loop.scroll_by_mouse = 0;
-}
 
 bool titled(const Window* window, const char* title) {
     return window && window->Title && std::strcmp(window->Title, title) == 0;
@@ -339,7 +328,7 @@ Outcome run_along(const Route& route) {
     ClearConsoleText();
     SetConsoleEcho(false);
     W3D_TestReset();
-    reset_sections();
+    mag::reset_state();
     HeadlessOnPresent([](const HeadlessPresentation& shown) {
         if (!answered && titled(shown.window, "Talmora #2 options window")) {
             answered = true;

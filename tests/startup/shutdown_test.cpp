@@ -81,8 +81,8 @@ TEST_P(ShutdownTest, EndsThroughTheShutdownWithNothingLeft) {
     if (!OpenLibrary("libs:ptplay.library", 0)) AddLibrary(ptplay);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, ShutdownTest, ::testing::ValuesIn(kFailures), [](const auto& info) {
-    std::string label = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Stages, ShutdownTest, ::testing::ValuesIn(kFailures), [](const auto& row) {
+    std::string label = row.param.name;
     for (char& c : label)
         if (c == ' ') c = '_';
     return label;

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                 WithBreak(CountLines({6, 11, 16})), 22},
         RunCase{"break_before_the_last_print", kPal, [] { BreakAt(950000); }, probe::kExitBreak,
                 WithBreak(CountLines({6, 11, 16, 21, 26, 31, 36, 41, 46})), 52}),
-    [](const testing::TestParamInfo<RunCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RunCase>& row) { return row.param.name; });
 
 // The handler itself: it counts, re-arms while counting, and after the stop
 // request signals instead of re-arming.

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         // by 280; the period stays right instead of wrapping round.
         TotalsCase{"largest_totals", 65535, 65535, 200000000},
         TotalsCase{"product_over_32_bits", 4000, 4000, 4385965}),
-    [](const testing::TestParamInfo<TotalsCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TotalsCase>& row) { return row.param.name; });
 
 struct RateCase {
     const char* name;
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RateCase{"hz50", 50, 20000}, RateCase{"hz60", 60, 16667},
                     RateCase{"hz59_94", 59.94, 16683}, RateCase{"hz75", 75, 13333},
                     RateCase{"hz144", 144, 6944}),
-    [](const testing::TestParamInfo<RateCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RateCase>& row) { return row.param.name; });
 
 struct NoTimingCase {
     const char* name;
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NoTimingCase{"zero_clocks", {true, true, 312, 0}, kNoTiming},
                     // 3 clocks of 280 ns: under a microsecond, truncated to 0.
                     NoTimingCase{"frame_under_a_microsecond", {true, true, 1, 3}, kNoTiming}),
-    [](const testing::TestParamInfo<NoTimingCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<NoTimingCase>& row) { return row.param.name; });
 
 TEST(ScreenLock, IsGivenBackOnceTheModeIsRead) {
     ResetStandIns();

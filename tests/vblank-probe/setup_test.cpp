@@ -45,6 +45,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "Failed to allocate public memory for the timer port!"},
         FailureCase{"timer_request", [] { probeos::FailAllocation(3); }, "Failed to create the timer request!"},
         FailureCase{"timer_device", [] { probeos::FailNextOpenDevice(); }, "Failed to open timer.device!"}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FailureCase>& row) { return row.param.name; });
 
 }  // namespace

@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ExtIOCase{"bare_request", true, sizeof(IORequest), true},
                     ExtIOCase{"smaller_than_a_request", true, sizeof(IORequest) - 1, false},
                     ExtIOCase{"no_port", false, sizeof(timerequest), false}),
-    [](const testing::TestParamInfo<ExtIOCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ExtIOCase>& row) { return row.param.name; });
 
 // On the host clock the request completes on the timer's own thread and the
 // reply wakes the waiting task; closing ends that thread.

@@ -98,7 +98,7 @@ TEST_P(CoverageTest, CoversPixelsWhoseCentreIsInside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, CoverageTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "RectanglePath" : "TrianglePath"; });
+                         [](const auto& row) { return row.param ? "RectanglePath" : "TrianglePath"; });
 
 // A strip of six triangles with slanted shared edges over 0..31 x 0..13.5,
 // drawn additively: every pixel centre belongs to exactly one triangle.
