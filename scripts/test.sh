@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then runs every stage of the test suite, each
 # even when an earlier one failed: the optimised build and its tests; the
-# build with AddressSanitizer and UndefinedBehaviorSanitizer and its tests;
+# build with AddressSanitizer and UndefinedBehaviorSanitizer and its tests
+# (the end-to-end scripts run once, in the optimised build; the soak drives
+# the sanitizer build under X);
 # the audio and exec tests under ThreadSanitizer; a bounded fuzz run of the
 # article layout; a random-input soak of the sanitizer build under Xvfb; the
 # browser edition, built and compared frame by frame with the native reader.
@@ -26,7 +28,7 @@ sanitized() {
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAG_SANITIZE=ON -DMAG_BENCH=OFF "${launcher[@]}" &&
     cmake --build build-asan -j"$jobs" &&
     (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-       ctest --output-on-failure -j"$jobs" --timeout 600)
+       ctest --output-on-failure -j"$jobs" --timeout 600 -LE e2e)
 }
 
 threads() { ./scripts/test-extra.sh tsan; }
