@@ -22,6 +22,8 @@
 #include "platform/graphics/graphics.h"
 #include "platform/w3d/w3d.h"
 #include "platform/w3d/w3d_testing.h"
+#include "state/display.h"
+#include "state/text.h"
 #include "text/font.h"
 #include "text/layout.h"
 
@@ -56,21 +58,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     SetProgDir(prepare_program_folder());
     BitMap* bitmap = AllocBitMap(640, 480, 32, BMF_CLEAR, nullptr);
     ULONG error = 0;
-    mag::context = W3D_CreateContextTags(&error, {{W3D_CC_BITMAP, bitmap}, {W3D_CC_DRIVERTYPE, W3D_DRIVER_3DHW}});
-    if (mag::context == nullptr || mag::load_font() == 0) std::abort();
+    mag::display.context = W3D_CreateContextTags(&error, {{W3D_CC_BITMAP, bitmap}, {W3D_CC_DRIVERTYPE, W3D_DRIVER_3DHW}});
+    if (mag::display.context == nullptr || mag::load_font() == 0) std::abort();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Exactly the input's bytes, so that any read past the text is caught.
-    mag::text_article = static_cast<UBYTE*>(std::malloc(size > 0 ? size : 1));
-    if (size > 0) std::memcpy(mag::text_article, data, size);
-    mag::file_size = static_cast<LONG>(size);
+    mag::text.text_article = static_cast<UBYTE*>(std::malloc(size > 0 ? size : 1));
+    if (size > 0) std::memcpy(mag::text.text_article, data, size);
+    mag::text.file_size = static_cast<LONG>(size);
     // The font's texture lives on; every texture the article made must go.
     const long textures_before = W3D_TestLiveTextures();
     const int laid_out = mag::render_loaded_text();
-    if (laid_out == 1 && (mag::cnt_save < 1 || mag::cnt_save > mag::MAX_TEXT_PAIRS)) std::abort();
-    if (mag::fp_clip_name != nullptr) std::abort();
+    if (laid_out == 1 && (mag::text.cnt_save < 1 || mag::text.cnt_save > mag::MAX_TEXT_PAIRS)) std::abort();
+    if (mag::text.fp_clip_name != nullptr) std::abort();
     mag::free_article_data();
     if (W3D_TestLiveTextures() != textures_before) std::abort();
     ClearConsoleText();
