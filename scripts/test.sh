@@ -25,7 +25,10 @@ optimised() {
 }
 
 sanitized() {
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAG_SANITIZE=ON -DMAG_BENCH=OFF "${launcher[@]}" &&
+  # -O1 with line tables only: about half the build time of -O2 -g, and the
+  # sanitizers' reports still name every function and line.
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAG_SANITIZE=ON -DMAG_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" "${launcher[@]}" &&
     cmake --build build-asan -j"$jobs" &&
     (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
        ctest --output-on-failure -j"$jobs" --timeout 600 -LE e2e)

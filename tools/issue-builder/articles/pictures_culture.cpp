@@ -189,7 +189,7 @@ Image picture_demo_sync() {
     for (int p = 0; p < 8; ++p) {
         const int x = left + p * pw;
         labelled_box(img, x, music_y, pw - 2, 18, rgb(0x2A2458), ink::kViolet, "");
-        char name[8];
+        char name[12];  // room for any int, which is what GCC checks
         std::snprintf(name, sizeof name, "%02d", p);
         text(img, x + 4, music_y + 13, name, ink::kViolet, 9, kMono);
         for (int b = 0; b < 4; ++b) img.fill_rect(x + 22 + b * 7, music_y + 6, 3, 6, b % 2 ? ink::kDim : ink::kText);
@@ -291,7 +291,7 @@ Image picture_tracker_pattern() {
     }
     for (int r = 0; r < 16; ++r) {
         const int y = top + r * row_h + 7;
-        char number[4];
+        char number[12];  // room for any int, which is what GCC checks
         std::snprintf(number, sizeof number, "%02d", r);
         text(img, 14, y, number, r % 4 == 0 ? ink::kYellow : ink::kDim, 10, kMono);
         for (int c = 0; c < 4; ++c) {
