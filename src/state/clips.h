@@ -1,7 +1,6 @@
 // The clip rectangles the presenters leave in force.
 #pragma once
 
-#include "platform/intuition/intuition.h"
 #include "platform/w3d/w3d.h"
 
 namespace mag {

@@ -2,8 +2,6 @@
 #pragma once
 
 #include "platform/exec/types.h"
-#include "platform/intuition/intuition.h"
-#include "platform/w3d/w3d.h"
 
 namespace mag {
 
