@@ -2,7 +2,8 @@
 # The host's keys in a real window: F11 and Alt+Return switch between full
 # screen and the window and back, M mutes the music and brings it back, F12
 # saves the 640x480 picture as PNG in the pictures folder, the very picture
-# on view.
+# on view. Under Xvfb, where OpenGL is Mesa's CPU rasteriser, frames go
+# through SDL's software renderer.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib.sh"
@@ -11,7 +12,7 @@ mag="$1"
 export XDG_PICTURES_DIR="$E2E_TMP/pictures"
 mkdir -p "$XDG_PICTURES_DIR"
 e2e_start_x
-e2e_start_mag "$mag" --window
+e2e_start_mag "$mag" --window --frame-stats
 e2e_wait_output "^all textures upload to the video memory!$" 60 || e2e_fail "start-up did not finish"
 wid=$(e2e_wait_window "Talmora #2") || e2e_fail "no reader window"
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
@@ -77,5 +78,7 @@ differing=$(/usr/bin/compare -metric AE "$shot" "$E2E_TMP/window-only.png" null:
 # None of the host's keys reached the reader: it is still on the
 # introduction and ends through its shutdown as usual.
 e2e_close_and_expect_clean_exit
+grep -q "^frame stats: .*; software renderer on our own clock$" "$E2E_OUT" ||
+  e2e_fail "frames were not presented by the software renderer"
 echo "toggles: ok"
 e2e_cleanup

@@ -14,6 +14,7 @@ std::uint64_t g_last_shown = 0;
 bool g_have_last = false;
 std::vector<std::uint64_t> g_intervals;
 std::size_t g_skipped = 0;
+std::string g_presentation;
 
 }  // namespace
 
@@ -43,6 +44,8 @@ void FrameStatsRecord(std::uint64_t request_ns, std::uint64_t shown_ns) {
     g_have_last = true;
 }
 
+void FrameStatsSetPresentation(const std::string& how) { g_presentation = how; }
+
 FrameStatsSummary FrameStatsSummarise() {
     FrameStatsSummary summary{g_intervals.size(), g_skipped, g_period_ns / 1e6, 0, 0, 0, 0};
     if (g_intervals.empty()) return summary;
@@ -66,7 +69,9 @@ std::string FrameStatsReport() {
     char line[320];
     std::snprintf(line, sizeof line,
                   "frame stats: %zu intervals, period %.3f ms, median %.3f ms, 99th percentile %.3f ms, "
-                  "max %.3f ms, %zu late; %zu gaps after idle or long work not counted\n",
+                  "max %.3f ms, %zu late; %zu gaps after idle or long work not counted",
                   s.intervals, s.period_ms, s.median_ms, s.p99_ms, s.max_ms, s.late, s.skipped);
-    return line;
+    std::string report = line;
+    if (!g_presentation.empty()) report += "; " + g_presentation;
+    return report + "\n";
 }

@@ -33,5 +33,8 @@ void FrameStatsSetPeriodNs(double period_ns);
 // One presentation: asked for at request_ns, shown at shown_ns (same clock).
 void FrameStatsRecord(std::uint64_t request_ns, std::uint64_t shown_ns);
 FrameStatsSummary FrameStatsSummarise();
+// How frames reach the display ("software renderer on our own clock"),
+// told by the backend when a window opens; the report ends with it.
+void FrameStatsSetPresentation(const std::string& how);
 // The summary as one line for the console, ending with a new line.
 std::string FrameStatsReport();

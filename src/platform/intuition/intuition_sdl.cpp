@@ -7,10 +7,9 @@
 // also maps mouse positions back to the picture's coordinates; by whole
 // pixels, unfiltered, where the room allows it (picture_fit.h).
 //
-// Renderers are asked for vertical sync; where the renderer takes it and the
-// display's rate is known, a few presentations at opening check that it
-// really paces them (virtual X servers accept it and do not), and frames are
-// then paced by the display; else by our own clock (frame_pacing.h).
+// Frames are paced by the display's vertical sync where the window's
+// renderer verifiably follows it, else by our own clock (host_renderer.h,
+// frame_pacing.h).
 //
 // The host's own keys (host_keys.h) are answered here and never reach the
 // window's port.
@@ -29,6 +28,7 @@
 #include "platform/graphics/frame_pacing.h"
 #include "platform/graphics/screenshot.h"
 #include "platform/intuition/display_rate.h"
+#include "platform/intuition/host_renderer.h"
 #include "platform/intuition/host_keys.h"
 #include "platform/intuition/intuition_host.h"
 #include "platform/intuition/picture_fit.h"
@@ -158,7 +158,12 @@ void show(HostWindow* host, const BitMap* bitmap, bool paced = false) {
     SDL_SetRenderDrawColor(host->renderer, 0, 0, 0, 255);
     SDL_RenderClear(host->renderer);
     SDL_RenderCopy(host->renderer, host->texture, nullptr, nullptr);
-    if (paced) PacingBeforePresent(host->vsync);
+    if (paced) {
+        // Draw now, so that only the hand-over to the display is left for
+        // the frame's tick.
+        SDL_RenderFlush(host->renderer);
+        PacingBeforePresent(host->vsync);
+    }
     SDL_RenderPresent(host->renderer);
     if (paced) PacingAfterPresent(host->vsync);
     host->last = bitmap;
@@ -413,38 +418,6 @@ void host_desktop_size(int* width, int* height) {
     *height = mode.h;
 }
 
-// Whether the renderer's presentations really follow the display: it took
-// vertical sync, the display's rate is known, and a few presentations in a
-// row come one frame period apart. Else its vertical sync is switched off.
-bool follows_display(HostWindow* host) {
-    SDL_RendererInfo info;
-    const double rate = DisplayRateOf(host->sdl);
-    bool follows = SDL_GetRendererInfo(host->renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
-                   rate >= 20 && rate <= 1000;
-    if (follows) {
-        constexpr int kIntervals = 8;
-        const double period = 1e9 / rate;
-        std::uint64_t times[kIntervals + 1];
-        SDL_SetRenderDrawColor(host->renderer, 0, 0, 0, 255);
-        for (std::uint64_t& t : times) {
-            SDL_RenderClear(host->renderer);
-            SDL_RenderPresent(host->renderer);
-            t = TimerNowNs();
-        }
-        double intervals[kIntervals];
-        int near = 0;
-        for (int i = 0; i < kIntervals; ++i) {
-            intervals[i] = static_cast<double>(times[i + 1] - times[i]);
-            if (intervals[i] > 0.75 * period && intervals[i] < 1.25 * period) ++near;
-        }
-        std::sort(intervals, intervals + kIntervals);
-        const double median = intervals[kIntervals / 2];
-        follows = near >= kIntervals - 2 && median > 0.88 * period && median < 1.12 * period;
-    }
-    if (!follows) SDL_RenderSetVSync(host->renderer, 0);
-    return follows;
-}
-
 bool host_open_screen(Screen*) { return ensure_sdl(); }
 void host_close_screen(Screen*) {}
 
@@ -476,15 +449,15 @@ bool host_open_window(Window* window) {
         delete host;
         return false;
     }
-    host->renderer = SDL_CreateRenderer(host->sdl, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!host->renderer) host->renderer = SDL_CreateRenderer(host->sdl, -1, SDL_RENDERER_SOFTWARE);
+    const HostRenderer renderer = OpenHostRenderer(host->sdl);
+    host->renderer = renderer.renderer;
+    host->vsync = renderer.vsync;
     if (!host->renderer) {
         SDL_DestroyWindow(host->sdl);
         delete host;
         return false;
     }
     host->covers_display = own_screen;
-    host->vsync = follows_display(host);
     if (own_screen && window->WScreen->RastPort.BitMap)
         SDL_RenderSetLogicalSize(host->renderer, window->WScreen->Width, window->WScreen->Height);
     else
