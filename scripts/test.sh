@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then runs every stage of the test suite, each
-# even when an earlier one failed: the optimised build and its tests; the
-# build with AddressSanitizer and UndefinedBehaviorSanitizer and its tests
-# (the end-to-end scripts run once, in the optimised build; the soak drives
+# even when an earlier one failed: the optimised build and its end-to-end
+# tests; the build with AddressSanitizer and UndefinedBehaviorSanitizer and
+# the unit tests (each test runs once: the unit tests where the sanitizers
+# watch them, the end-to-end scripts in the build that ships; the soak drives
 # the sanitizer build under X);
 # the audio and exec tests under ThreadSanitizer; a bounded fuzz run of the
 # article layout; a random-input soak of the sanitizer build under Xvfb; the
@@ -17,11 +18,14 @@ jobs="$(nproc)"
 # A compiler cache, where one is installed, makes a second run cheap.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+# The tests' precompiled header is cached only when ccache may overlook its
+# time stamps.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 
 optimised() {
   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMAG_BENCH=ON "${launcher[@]}" &&
     cmake --build build -j"$jobs" &&
-    (cd build && ctest --output-on-failure -j"$jobs" --timeout 300)
+    (cd build && ctest --output-on-failure -j"$jobs" --timeout 300 -L e2e)
 }
 
 sanitized() {
@@ -50,8 +54,8 @@ web() {
 
 stages=(optimised sanitized threads fuzzing soak web)
 declare -A titles=(
-  [optimised]="optimised build and tests"
-  [sanitized]="AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
+  [optimised]="optimised build and end-to-end tests"
+  [sanitized]="AddressSanitizer + UndefinedBehaviorSanitizer build and unit tests"
   [threads]="audio and exec tests under ThreadSanitizer"
   [fuzzing]="article layout fuzzing"
   [soak]="random-input soak (sanitizer build)"
