@@ -1,28 +1,27 @@
-// The registries of producers and commands, and the one way producers write
-// files. Kept apart from main() so that tests link the same producers.
-#include <algorithm>
+// The registry of commands, running the producers, and the one way
+// producers write files. Kept apart from main() so that tests link the same
+// producers.
 #include <fstream>
 
 #include "builder.h"
+#include "kit/kit.h"
+#include "titles.h"
 
 namespace issue {
-
-std::vector<ProducerEntry>& producers() {
-    static std::vector<ProducerEntry> list;
-    return list;
-}
 
 std::vector<CommandEntry>& commands() {
     static std::vector<CommandEntry> list;
     return list;
 }
 
-ProducerRegistration::ProducerRegistration(const char* name, int order, Producer producer) {
-    producers().push_back({name, order, producer});
-}
-
 CommandRegistration::CommandRegistration(const char* name, const char* usage, Command command) {
     commands().push_back({name, usage, command});
+}
+
+const Titles& BuildContext::titles() const { return kit ? kit->titles : repository_titles(); }
+
+std::filesystem::path BuildContext::article_sources() const {
+    return kit ? source_root / "articles" : source_root / "content" / "articles";
 }
 
 void BuildContext::write_file(const std::string& relative, const std::vector<std::uint8_t>& bytes) const {
@@ -38,10 +37,9 @@ void BuildContext::write_file(const std::string& relative, const std::string& by
 }
 
 void build_all(const BuildContext& context) {
-    std::vector<ProducerEntry> list = producers();
-    std::stable_sort(list.begin(), list.end(),
-                     [](const ProducerEntry& a, const ProducerEntry& b) { return a.order < b.order; });
-    for (const ProducerEntry& entry : list) {
+    const Source skipped = context.kit ? Source::Repository : Source::Kit;
+    for (const ProducerEntry& entry : producers()) {
+        if (entry.source == skipped) continue;
         try {
             entry.producer(context);
         } catch (const BuildError& error) {

@@ -1,6 +1,7 @@
-// The issue builder: makes every file of the magazine's data folder from the
-// sources in the repository. Each kind of file is made by a producer that
-// registers itself here; `issue-builder build` runs them all in order.
+// The issue builder: makes every file of the magazine's data folder, from the
+// sources in the repository or from a maker's issue folder (issue.toml beside
+// articles/, pictures/, music/ and sounds/). Each kind of file is made by a
+// producer; `issue-builder build` runs the table of producers.h in order.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +11,19 @@
 
 namespace issue {
 
+struct Kit;
+struct Titles;
+
 struct BuildContext {
-    std::filesystem::path source_root;  // the repository
+    std::filesystem::path source_root;  // the repository, or a maker's issue folder
     std::filesystem::path out;          // the data folder being made
+    const Kit* kit = nullptr;           // the maker's issue, when source_root is one
+
+    // The titles the pictures are lettered with: the maker's manifest, or
+    // the repository's own table (titles.h).
+    const Titles& titles() const;
+    // The folder of the article sources (content/articles/ or articles/).
+    std::filesystem::path article_sources() const;
 
     // Writes bytes to out/relative (folders made as needed). Producers write
     // only through here, so that every build gives the same bytes.
@@ -22,20 +33,21 @@ struct BuildContext {
 
 using Producer = void (*)(const BuildContext&);
 
-// Registers a producer; lower order runs first. Use MAG_ISSUE_PRODUCER.
-struct ProducerRegistration {
-    ProducerRegistration(const char* name, int order, Producer producer);
-};
+// Which issue a producer serves: both, only the repository's (drawn by
+// code, composed) or only a maker's (read from files).
+enum class Source { Both, Repository, Kit };
 
 struct ProducerEntry {
     const char* name;
-    int order;
+    Source source;
     Producer producer;
 };
-std::vector<ProducerEntry>& producers();
+// Every producer in the order they run (producers.cpp).
+const std::vector<ProducerEntry>& producers();
 
-// Runs every registered producer in order into context.out; a failing
-// producer's BuildError is passed on with the producer's name in front.
+// Runs the producers for context's source in order into context.out; a
+// failing producer's BuildError is passed on with the producer's name in
+// front.
 void build_all(const BuildContext& context);
 
 // Thrown by a producer to fail the build with a message.
@@ -43,7 +55,7 @@ struct BuildError {
     std::string message;
 };
 
-// Extra sub-commands (converters, lint...) register themselves the same way:
+// Sub-commands besides build (converters, lint...) register themselves:
 // `issue-builder <name> args...`; the function returns the exit status.
 using Command = int (*)(const std::vector<std::string>& args);
 struct CommandRegistration {
@@ -60,7 +72,5 @@ std::vector<CommandEntry>& commands();
 
 #define MAG_ISSUE_CONCAT2(a, b) a##b
 #define MAG_ISSUE_CONCAT(a, b) MAG_ISSUE_CONCAT2(a, b)
-#define MAG_ISSUE_PRODUCER(name, order, fn) \
-    static ::issue::ProducerRegistration MAG_ISSUE_CONCAT(producer_reg_, __LINE__)(name, order, fn)
 #define MAG_ISSUE_COMMAND(name, usage, fn) \
     static ::issue::CommandRegistration MAG_ISSUE_CONCAT(command_reg_, __LINE__)(name, usage, fn)

@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "builder.h"
+#include "kit/kit.h"
 
 namespace issue {
 
@@ -13,11 +15,14 @@ namespace {
 
 int run_build(const std::vector<std::string>& args) {
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: issue-builder build SOURCE_ROOT OUT_DIR\n");
+        std::fprintf(stderr, "usage: issue-builder build SOURCE_ROOT|ISSUE_DIR OUT_DIR\n");
         return 2;
     }
     try {
-        build_all(BuildContext{args[0], args[1]});
+        // A folder with a manifest is a maker's issue; any other the repository.
+        std::optional<Kit> kit;
+        if (kit::is_issue_folder(args[0])) kit = kit::load(args[0]);
+        build_all(BuildContext{args[0], args[1], kit ? &*kit : nullptr});
     } catch (const BuildError& error) {
         std::fprintf(stderr, "issue-builder: %s\n", error.message.c_str());
         return 1;
@@ -26,7 +31,7 @@ int run_build(const std::vector<std::string>& args) {
 }
 
 void usage() {
-    std::fprintf(stderr, "usage: issue-builder COMMAND ARGS...\n  build SOURCE_ROOT OUT_DIR\n");
+    std::fprintf(stderr, "usage: issue-builder COMMAND ARGS...\n  build SOURCE_ROOT|ISSUE_DIR OUT_DIR\n");
     for (const CommandEntry& entry : commands()) std::fprintf(stderr, "  %s %s\n", entry.name, entry.usage);
 }
 

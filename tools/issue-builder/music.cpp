@@ -5,9 +5,9 @@
 
 #include "builder.h"
 #include "composer/files.h"
+#include "producers.h"
 
 namespace issue {
-namespace {
 
 void produce_music(const BuildContext& context) {
     try {
@@ -18,7 +18,4 @@ void produce_music(const BuildContext& context) {
     }
 }
 
-}  // namespace
 }  // namespace issue
-
-MAG_ISSUE_PRODUCER("music", 30, issue::produce_music);

@@ -1,7 +1,12 @@
-// The one table of the issue's titles: the article lists, the name strips
-// above open articles and the music tracks. Pictures and articles both read
-// it, so a caption always matches its article.
+// The one table of the repository's issue titles: the article lists, the
+// name strips above open articles and the music tracks. Pictures and
+// articles both read it, so a caption always matches its article. A maker's
+// issue has the same table in its manifest (kit/manifest.h); `Titles` holds
+// either.
 #pragma once
+
+#include <array>
+#include <string>
 
 namespace issue {
 
@@ -58,5 +63,22 @@ inline constexpr TrackTitle kTracks[10] = {
     {"09-return_in_space_by_Zennt.mod", "Return in Space", "spacious: long echoes, slow pads, sparse melody"},
     {"10-humm_by_Halvor.mod", "Humm", "minimal, humming drone bass, gentle pulse"},
 };
+
+// The titles of one issue as the pictures are lettered with them.
+struct Titles {
+    struct Article {
+        std::string file, caption, name;  // as in ArticleTitle
+    };
+    struct Track {
+        std::string file, title;  // as in TrackTitle
+    };
+    Article intro;
+    std::array<Article, 11> scene;
+    std::array<Article, 10> coding;
+    std::array<Track, 10> tracks;
+};
+
+// The tables above as Titles.
+const Titles& repository_titles();
 
 }  // namespace issue

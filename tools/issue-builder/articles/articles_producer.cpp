@@ -1,6 +1,7 @@
-// The articles of the issue: converted from content/articles/ into
-// data/articles/, then linted and measured against the reading view once
-// every other producer (the article pictures included) has run. Lengths are
+// The articles of the issue: converted from their sources (content/articles/
+// or a maker's articles/) into data/articles/, then linted and measured
+// against the reading view once every other producer (the article pictures
+// included) has run. Lengths are
 // measured with the reader's own layout and cross-checked with the
 // builder's count.
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "articles/lint.h"
 #include "articles/reader_layout.h"
 #include "builder.h"
+#include "producers.h"
 
 namespace issue::articles {
 
@@ -38,13 +40,6 @@ std::vector<std::uint8_t> read_file(const fs::path& path) {
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-void convert_all(const BuildContext& context) {
-    for (const fs::path& source : text_files(context.source_root / "content" / "articles")) {
-        const std::vector<std::uint8_t> bytes = read_file(source);
-        const std::string name = source.filename().string();
-        context.write_file("articles/" + name, convert_article(std::string(bytes.begin(), bytes.end()), name));
-    }
-}
 
 // Lints and measures every article of data_dir/articles/; prints one line of
 // figures per article to `report`, returns the findings.
@@ -84,6 +79,20 @@ std::vector<std::string> check_all(const fs::path& data_dir, std::FILE* report) 
     return findings;
 }
 
+}  // namespace
+
+void produce_articles(const BuildContext& context) {
+    // A maker's issue names its files from the issue folder, so that an
+    // editor can jump to the line.
+    const std::string prefix = context.kit ? "articles/" : "";
+    for (const fs::path& source : text_files(context.article_sources())) {
+        const std::vector<std::uint8_t> bytes = read_file(source);
+        const std::string name = source.filename().string();
+        context.write_file("articles/" + name,
+                           convert_article(std::string(bytes.begin(), bytes.end()), prefix + name));
+    }
+}
+
 void check_articles(const BuildContext& context) {
     std::printf("articles:\n");
     const std::vector<std::string> findings = check_all(context.out, stdout);
@@ -93,6 +102,8 @@ void check_articles(const BuildContext& context) {
     for (const std::string& finding : findings) message += "\n  " + finding;
     throw BuildError{message};
 }
+
+namespace {
 
 int lint_articles_command(const std::vector<std::string>& args) {
     if (args.size() != 1) throw BuildError{"usage: lint-articles DATA_DIR"};
@@ -126,8 +137,6 @@ int article_lines_command(const std::vector<std::string>& args) {
 
 }  // namespace
 
-MAG_ISSUE_PRODUCER("articles", kArticlesProducerOrder, convert_all);
-MAG_ISSUE_PRODUCER("articles-check", kArticlesCheckOrder, check_articles);
 MAG_ISSUE_COMMAND("lint-articles", "DATA_DIR", lint_articles_command);
 MAG_ISSUE_COMMAND("article-lines", "SOURCE.txt (where each line of an article lands)", article_lines_command);
 

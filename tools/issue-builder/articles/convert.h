@@ -60,11 +60,4 @@ std::string convert_article(std::string_view source, std::string_view name,
 // The A1R5G5B5 value (opaque bit set) of a colour name of the markup.
 std::optional<std::uint16_t> markup_colour(std::string_view name);
 
-// Producers of article pictures are named "article-pictures-..." (the tests
-// make the pictures by running them) and register with an order below this
-// one, so that their files exist when the articles are checked.
-inline constexpr int kArticlesProducerOrder = 50;
-// The lint and the length check run after every other producer.
-inline constexpr int kArticlesCheckOrder = 900;
-
 }  // namespace issue::articles

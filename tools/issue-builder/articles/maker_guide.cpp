@@ -305,7 +305,7 @@ std::string commands_block(const fs::path&, const fs::path&) {
     std::vector<CommandEntry> list = commands();
     std::sort(list.begin(), list.end(),
               [](const CommandEntry& a, const CommandEntry& b) { return std::string(a.name) < b.name; });
-    std::string out = "```\nissue-builder build SOURCE_ROOT OUT_DIR\n";
+    std::string out = "```\nissue-builder build SOURCE_ROOT|ISSUE_DIR OUT_DIR\n";
     for (const CommandEntry& entry : list) out += "issue-builder " + std::string(entry.name) + " " + entry.usage + "\n";
     return out + "```\n";
 }

@@ -1,6 +1,7 @@
 // Writes the pictures of the coding articles. Runs before the articles are
 // converted, so that the lint finds every picture the tags name.
 #include "articles/convert.h"
+#include "producers.h"
 #include "articles/diagram.h"
 #include "articles/pictures_coding.h"
 #include "builder.h"
@@ -41,12 +42,10 @@ constexpr CodingPicture kCodingPictures[] = {
     {"coding_sine_scroller", picture_coding_sine_scroller},
 };
 
+}  // namespace
+
 void produce_coding_pictures(const BuildContext& context) {
     for (const CodingPicture& picture : kCodingPictures) write_article_picture(context, picture.name, picture.make());
 }
-
-}  // namespace
-
-MAG_ISSUE_PRODUCER("article-pictures-coding", kArticlesProducerOrder - 10, produce_coding_pictures);
 
 }  // namespace issue::articles

@@ -1,6 +1,7 @@
 // Writes the pictures of the scene articles for readers into
 // data/articles/pictures/, before the articles are converted and checked.
 #include "articles/convert.h"
+#include "producers.h"
 #include "articles/diagram.h"
 #include "articles/pictures_readers.h"
 
@@ -21,13 +22,10 @@ constexpr ReaderPicture kPictures[] = {
     {"iff_chunks", picture_iff_chunks},           {"disk_geometry", picture_disk_geometry},
 };
 
+}  // namespace
+
 void produce_reader_pictures(const BuildContext& context) {
     for (const ReaderPicture& picture : kPictures) write_article_picture(context, picture.name, picture.make());
 }
-
-}  // namespace
-
-static_assert(41 < kArticlesProducerOrder);
-MAG_ISSUE_PRODUCER("article-pictures-readers", 41, produce_reader_pictures);
 
 }  // namespace issue::articles

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "articles/convert.h"
+#include "producers.h"
 #include "articles/diagram.h"
 #include "articles/pictures_scene.h"
 
@@ -43,13 +44,10 @@ constexpr ScenePicture kPictures[] = {
     {"mod_layout", picture_mod_layout},
 };
 
+}  // namespace
+
 void produce_scene_pictures(const BuildContext& context) {
     for (const ScenePicture& picture : kPictures) write_article_picture(context, picture.name, picture.make());
 }
-
-}  // namespace
-
-static_assert(40 < kArticlesProducerOrder);
-MAG_ISSUE_PRODUCER("article-pictures-scene", 40, produce_scene_pictures);
 
 }  // namespace issue::articles

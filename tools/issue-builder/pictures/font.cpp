@@ -11,11 +11,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "art.h"
 #include "builder.h"
+#include "kit/kit.h"
+#include "picture_table.h"
 #include "pictures/font_glyphs.h"
+#include "producers.h"
 #include "text/markup.h"
 #include "text/widths.h"
 
@@ -175,10 +179,12 @@ std::vector<std::uint8_t> make_font() {
     return bytes;
 }
 
-namespace {
-void produce_font(const BuildContext& context) { context.write_file("16bit-tex_font.raw", make_font()); }
-}  // namespace
-
-MAG_ISSUE_PRODUCER("font", 10, produce_font);
+void produce_font(const BuildContext& context) {
+    const PictureFile& file = picture_file("16bit-tex_font.raw");
+    if (std::optional<Image> painted = kit::fixed_picture_png(context, file))
+        context.write_file(file.path, to_raw(*painted, file.format));
+    else
+        context.write_file(file.path, make_font());
+}
 
 }  // namespace issue

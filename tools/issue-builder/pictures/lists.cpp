@@ -4,7 +4,6 @@
 // what lies under them on screen and then made opaque or transparent.
 #include "art.h"
 #include "pictures/pictures.h"
-#include "titles.h"
 
 namespace issue {
 
@@ -36,23 +35,26 @@ void highlight_row(Image& img, int row) {
 
 }  // namespace
 
-Image make_captions(bool coding) {
+Image make_captions(bool coding, const Titles& titles) {
     Image img(256, 256);
     const int rows = coding ? 10 : 11;
-    for (int r = 0; r < rows; ++r) list_row(img, r, r + 1, coding ? kCoding[r].caption : kScene[r].caption);
+    for (int r = 0; r < rows; ++r) {
+        const auto row = static_cast<std::size_t>(r);
+        list_row(img, r, r + 1, coding ? titles.coding[row].caption : titles.scene[row].caption);
+    }
     highlight_row(img, rows);
     harden_alpha(img, rgb(0x0A0C20), 90);
     return img;
 }
 
-Image make_track_lines() {
+Image make_track_lines(const Titles& titles) {
     Image img(256, 256);
-    for (int r = 0; r < 10; ++r) list_row(img, r, r + 1, kTracks[r].title);
+    for (int r = 0; r < 10; ++r) list_row(img, r, r + 1, titles.tracks[static_cast<std::size_t>(r)].title);
     harden_alpha(img, rgb(0x0A0C20), 90);
     return img;
 }
 
-Image make_article_names() {
+Image make_article_names(const Titles& titles) {
     Image img(512, 256);
     // Each strip is drawn on its own, so no descender reaches the next one.
     auto strip = [&](int index, const std::string& name) {
@@ -60,9 +62,9 @@ Image make_article_names() {
         shadow_text(one, kBold, 10, 4, 9, name, rgb(0xFFD878), rgb(0x000000, 255));
         img.blit(one, 0, 11 * index);
     };
-    strip(0, kIntro.name);
-    for (int k = 0; k < 11; ++k) strip(1 + k, kScene[k].name);
-    for (int k = 0; k < 10; ++k) strip(12 + k, kCoding[k].name);
+    strip(0, titles.intro.name);
+    for (std::size_t k = 0; k < titles.scene.size(); ++k) strip(1 + static_cast<int>(k), titles.scene[k].name);
+    for (std::size_t k = 0; k < titles.coding.size(); ++k) strip(12 + static_cast<int>(k), titles.coding[k].name);
     harden_alpha(img, rgb(0x16245A), 90);
     return img;
 }

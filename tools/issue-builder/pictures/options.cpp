@@ -50,7 +50,8 @@ Image make_options_background() {
     return img;
 }
 
-Image make_track_picture(int index) {
+Image make_track_picture(int index, const Titles& titles) {
+    const std::string& title = titles.tracks[static_cast<std::size_t>(index)].title;
     Image img(512, 256, rgb(0x000000));
     const int w = 425, h = 160;
     draw_track_art(img, index, w, h);
@@ -62,11 +63,11 @@ Image make_track_picture(int index) {
             img.at(c, r) = mix(img.at(c, r), rgb(0x060A20), shade);
         }
     int size = 30;
-    while (measure_text(kBold, size, kTracks[index].title) > w - 60) --size;
+    while (size > 6 && measure_text(kBold, size, title) > w - 60) --size;
     char number[32];
     std::snprintf(number, sizeof number, "TRACK %02d", index + 1);
     shadow_text(img, kBold, 12, 16, 30, number, rgb(0xFFD060), rgb(0x000000, 230));
-    chrome_text(img, kBold, size, 16, 84, kTracks[index].title, chrome_stops(), 3);
+    chrome_text(img, kBold, size, 16, 84, title, chrome_stops(), 3);
     shadow_text(img, "DejaVuSans.ttf", 11, 18, 112, track_tagline(index), rgb(0xF0F4FF), rgb(0x000000, 230));
     copper_bar(img, 0, 146, w, 10, track_accent(index), 0.9f);
     bevel(img, 0, 0, w, h, 2, false, 0.8f);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "image.h"
+#include "titles.h"
 
 namespace issue {
 
@@ -44,13 +45,19 @@ Image make_options_window();  // 290x220 behind the options window's gadgets
 Image make_clip(int n);
 
 // Section pictures (512x384 at (181, 28)) and their captions (256x256).
+// The pictures that take `titles` are lettered with them.
 Image make_section_picture(bool coding);
-Image make_captions(bool coding);
-Image make_article_names();  // 512x256, 22 strips of 11 rows
+Image make_captions(bool coding, const Titles& titles);
+Image make_article_names(const Titles& titles);  // 512x256, 22 strips of 11 rows
 
 // Options page.
 Image make_options_background();      // 512x256, rows 30..241 show at screen row 204
-Image make_track_lines();             // 256x256, ten lines of 20 rows
-Image make_track_picture(int index);  // 512x256, 425x160 show
+Image make_track_lines(const Titles& titles);             // 256x256, ten lines of 20 rows
+Image make_track_picture(int index, const Titles& titles);  // 512x256, 425x160 show
+
+// True for the fixed pictures lettered with the issue's titles (captions,
+// name strips, track lines and track pictures): a maker's issue draws them
+// from its manifest unless it has a PNG of its own for them.
+bool lettered_with_titles(const std::string& path);
 
 }  // namespace issue
