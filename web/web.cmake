@@ -44,6 +44,8 @@ foreach(folder ${MAG_FOLDERS})
   list(APPEND MAG_CORE_SOURCES ${found})
 endforeach()
 list(FILTER MAG_CORE_SOURCES EXCLUDE REGEX "src/startup/entry\\.cpp$")
+# Of the live preview (mag --watch) only its stand-in.
+list(APPEND MAG_CORE_SOURCES ${PROJECT_SOURCE_DIR}/src/watch/watch_web.cpp)
 add_library(mag_core STATIC ${MAG_CORE_SOURCES})
 mag_target_defaults(mag_core)
 target_link_libraries(mag_core PUBLIC mag_platform_common)

@@ -17,6 +17,12 @@ void random_func();
 void panel_press(int k);
 void panel_release();
 
+// Called by the interaction loop wherever no action is running: before each
+// wait for input and between the frames of a list's pulse. Null unless the
+// reader watches an issue folder (mag --watch), which reloads a rebuilt
+// issue there. Returns 0 when it failed (it has printed why).
+extern int (*between_inputs_hook)();
+
 // The interaction loop: pulses the list or options highlight between
 // messages, waits for input and scrolls while a scroll key is held, until
 // esc is set. Returns 1, or 0 after "main input func failed".

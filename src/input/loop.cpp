@@ -13,7 +13,11 @@
 
 namespace mag {
 
+int (*between_inputs_hook)() = nullptr;
+
 namespace {
+
+bool between_inputs() { return !between_inputs_hook || between_inputs_hook(); }
 
 constexpr int PULSE_STEPS = 41;  // the highlight narrows over 41 frames and widens over 41
 
@@ -74,6 +78,7 @@ bool pulse(UWORD& on_screen, void (*draw_frame)(int), bool stop_at_key) {
         if (!GetInput(display.window)) return false;
         if (loop.esc) return true;  // the reader is ending: nothing more to show
         if (stop_at_key && loop.any_key) return true;
+        if (!between_inputs()) return false;
         if (on_screen == 1) draw_frame(pulse_phase(frame));
     }
     return true;
@@ -98,6 +103,7 @@ int interaction_loop() {
         // already; a close request's message is gone by now, and a window
         // that is not the active one gets no ticks to wake the wait.
         if (loop.esc) break;
+        if (!between_inputs()) return failed();
         WaitPort(display.window->UserPort);
         loop.any_key = 0;
         if (!GetInput(display.window)) return failed();

@@ -12,6 +12,7 @@
 #include "platform/graphics/frame_stats.h"
 #include "startup/start_article.h"
 #include "startup/startup.h"
+#include "watch/watch.h"
 
 #ifndef MAG_VERSION
 #define MAG_VERSION "0"
@@ -43,6 +44,8 @@ constexpr const char* kUsage =
     "  --fx-only            sound effects without music\n"
     "  --quality Q          audio quality: 48000/16/S, 22050/16/M or 11025/8/M\n"
     "  --data DIR           read the issue from DIR instead of the installed data\n"
+    "  --watch DIR          build the maker's issue folder DIR, read it, and show\n"
+    "                       every saved change at once\n"
     "  --article NAME       open an article after the introduction: intro,\n"
     "                       scene1 ... scene11, coding1 ... coding10\n"
     "  --frame-stats        print frame timing figures when the reader ends\n"
@@ -63,6 +66,7 @@ enum LongOnly {
     OPT_QUALITY,
     OPT_DATA,
     OPT_ARTICLE,
+    OPT_WATCH,
     OPT_FRAME_STATS,
     OPT_HELP,
     OPT_VERSION,
@@ -77,6 +81,7 @@ constexpr option kOptions[] = {
     {"quality", required_argument, nullptr, OPT_QUALITY},
     {"data", required_argument, nullptr, OPT_DATA},
     {"article", required_argument, nullptr, OPT_ARTICLE},
+    {"watch", required_argument, nullptr, OPT_WATCH},
     {"frame-stats", no_argument, nullptr, OPT_FRAME_STATS},
     {"help", no_argument, nullptr, OPT_HELP},
     {"version", no_argument, nullptr, OPT_VERSION},
@@ -102,6 +107,11 @@ ParseResult finish(const char* text) {
 bool is_folder(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool is_file(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace
@@ -145,6 +155,11 @@ ParseResult parse_command_line(int argc, char* const* argv) {
                                  "' (choose intro, scene1 to scene11 or coding1 to coding10)");
                 options.article = optarg;
                 break;
+            case OPT_WATCH:
+                if (!is_folder(optarg) || !is_file(std::string(optarg) + "/issue.toml"))
+                    return fault("no issue folder '" + std::string(optarg) + "' (it holds issue.toml)");
+                options.watch_dir = optarg;
+                break;
             case OPT_FRAME_STATS: options.frame_stats = true; break;
             case OPT_HELP: return finish(kUsage);
             case OPT_VERSION: return finish("mag " MAG_VERSION "\n");
@@ -155,6 +170,8 @@ ParseResult parse_command_line(int argc, char* const* argv) {
                 return fault("unknown or ambiguous option '" + std::string(args[optind - 1]) + "'");
         }
     }
+    if (!options.watch_dir.empty() && !options.data_dir.empty())
+        return fault("--watch reads the issue it builds: give --data or --watch, not both");
     if (optind < argc) return fault("unexpected argument '" + std::string(argv[optind]) + "'");
     return result;
 }
@@ -170,7 +187,9 @@ int mag_command(int argc, char** argv) {
     command_line = parsed.options;
     if (!command_line.data_dir.empty()) SetDataDir(command_line.data_dir);
     if (command_line.frame_stats) FrameStatsEnable(true);
+    if (!command_line.watch_dir.empty() && !watch_start(command_line.watch_dir)) return 1;
     int status = mag_main();
+    watch_clean_up();
     if (command_line.frame_stats) std::fputs(FrameStatsReport().c_str(), stdout);
     return status;
 }

@@ -16,6 +16,7 @@ struct CommandLine {
     int quality = -1;   // 0 "48000/16/S", 1 "22050/16/M", 2 "11025/8/M": "Ahi Setup:"
     std::string data_dir;  // --data, or empty
     std::string article;   // --article, or empty
+    std::string watch_dir;  // --watch: a maker's issue folder, built and watched; or empty
     bool frame_stats = false;
 };
 

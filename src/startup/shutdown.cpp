@@ -12,11 +12,14 @@
 #include "state/startup.h"
 #include "text/font.h"
 #include "text/layout.h"
+#include "watch/watch.h"
 
 namespace mag {
 
 void shut_down() {
     PutStr("Closing down...");
+    // The watcher posts to the window, which goes below.
+    watch_stop();
     // A failure after the music started gets here with the player running:
     // it renders from the module library and memory released below.
     stop_any_module();

@@ -5,7 +5,7 @@
 # file:line, and exits 1 if there is any.
 # Usage: include_order.sh SRC_DIR
 set -uo pipefail
-order=(startup input reader sections screens text audio assets display state platform)
+order=(startup watch input reader sections screens text audio assets display state platform)
 declare -A rank
 for i in "${!order[@]}"; do rank[${order[$i]}]=$i; done
 

@@ -69,8 +69,10 @@ std::map<std::string, Placement> placements(const std::filesystem::path& article
 // picture and every fixed picture not lettered with the titles as PNG, the
 // modules and the sounds. `folder` must not exist or be empty. Building the
 // folder gives the bytes of the repository's data folder. Prints one line
-// of what it wrote.
-void write_new_issue(const std::filesystem::path& repository, const std::filesystem::path& folder);
+// of what it wrote. `built`, when given, is the repository's data folder
+// built already (tests), else it is built here.
+void write_new_issue(const std::filesystem::path& repository, const std::filesystem::path& folder,
+                     const std::filesystem::path* built = nullptr);
 
 }  // namespace kit
 }  // namespace issue

@@ -45,16 +45,21 @@ int new_command(const std::vector<std::string>& args) {
 
 }  // namespace
 
-void write_new_issue(const fs::path& repository, const fs::path& folder) {
+void write_new_issue(const fs::path& repository, const fs::path& folder, const fs::path* built) {
     std::error_code error;
     if (fs::exists(folder, error) && !fs::is_empty(folder, error))
         throw BuildError{folder.string() + " exists and is not empty; new writes a fresh issue folder"};
     if (!fs::is_directory(repository / "content" / "articles", error))
         throw BuildError{repository.string() + " holds no content/articles/: give the repository as REPOSITORY"};
-    const Scratch data;
-    std::printf("building the repository's issue...\n");
-    std::fflush(stdout);
-    build_all(BuildContext{repository, data.path});
+    const Scratch scratch;
+    const struct {
+        fs::path path;
+    } data{built ? *built : scratch.path};
+    if (!built) {
+        std::printf("building the repository's issue...\n");
+        std::fflush(stdout);
+        build_all(BuildContext{repository, data.path});
+    }
 
     fs::create_directories(folder);
     const std::string manifest = write_manifest(repository_titles());
