@@ -3,7 +3,30 @@
 # (mag.js, mag.wasm, mag.worker.js), its data folder packaged beside it
 # (mag.data) and the page's scripts. The data folder is made by the native
 # build's issue builder (build/data), so that part is built first.
+#
+#   --data DIR   package a maker's issue instead: DIR is an issue folder
+#                (issue.toml beside articles/, pictures/, music/), built here
+#                with the native issue builder, or a data folder it built
 set -euo pipefail
+
+usage() { sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; }
+custom=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --data) [ $# -ge 2 ] || { echo "build-web.sh: --data needs a folder" >&2; exit 2; }; custom="$2"; shift 2 ;;
+    --data=*) custom="${1#--data=}"; shift ;;
+    -h|--help) usage; exit 0 ;;
+    *) echo "build-web.sh: unknown option '$1' (see --help)" >&2; exit 2 ;;
+  esac
+done
+if [ -n "$custom" ]; then
+  if [ -f "$custom/issue.toml" ] || [ -f "$custom/articles/intro.txt" -a -f "$custom/16bit-tex_font.raw" ]; then
+    custom="$(cd "$custom" && pwd)"
+  else
+    echo "build-web.sh: '$custom' is neither an issue folder (issue.toml) nor a data folder (articles/intro.txt)" >&2
+    exit 2
+  fi
+fi
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 
@@ -34,9 +57,24 @@ echo "== native data folder (build/)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
 cmake --build build -j"$jobs" --target mag_data
 
+data="$PWD/build/data"
+if [ -n "$custom" ]; then
+  # A copy of the maker's issue, so that its stamp tells the link when the
+  # packaged data changed.
+  echo "== the maker's issue ($custom)"
+  rm -rf build/web-data
+  if [ -f "$custom/issue.toml" ]; then
+    build/issue-builder build "$custom" build/web-data
+  else
+    cp -r "$custom" build/web-data
+  fi
+  touch build/web-data.stamp
+  data="$PWD/build/web-data"
+fi
+
 echo "== browser build (build-web/)"
 # Emscripten's JavaScript optimiser loads acorn from Debian's Node modules.
 export NODE_PATH="$(dirname "$(dirname "$(dpkg -L node-acorn | grep -m1 '/acorn/package.json$')")")"
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DMAG_WEB_DATA="$PWD/build/data" "${launcher[@]}"
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DMAG_WEB_DATA="$data" "${launcher[@]}"
 cmake --build build-web -j"$jobs"
 echo "build-web/ is ready: ./scripts/serve-web.sh serves it."

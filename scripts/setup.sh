@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   libsdl2-dev libopenmpt-dev libfreetype-dev libpng-dev fonts-dejavu-core fonts-dejavu-extra
-  libgtest-dev libbenchmark-dev
+  libtomlplusplus-dev libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev ccache
   libxrandr-dev dpkg-dev desktop-file-utils
   xvfb xdotool x11-apps x11-utils imagemagick

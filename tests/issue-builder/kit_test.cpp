@@ -93,8 +93,9 @@ TEST(KitManifest, EachFaultNamesTheFileAndItsLine) {
     for (const auto& c : cases) {
         const std::string message = error_of([&] { issue::kit::parse_manifest(c.text, "issue.toml"); });
         EXPECT_NE(message.find(c.contains), std::string::npos) << c.what << ": " << message;
-        if (c.line > 0)
+        if (c.line > 0) {
             EXPECT_EQ(message.rfind("issue.toml:" + std::to_string(c.line) + ":", 0), 0u) << c.what << ": " << message;
+        }
     }
 }
 
