@@ -158,6 +158,16 @@ TEST_F(KitFolder, ArticlePictureNoTagNamesMustStillFitAColumn) {
     EXPECT_TRUE(fs::exists(out.path / "articles/pictures/spare.raw"));
 }
 
+TEST_F(KitFolder, LintFindingsNameTheSourceLine) {
+    // Three source lines of one paragraph become one line of the built
+    // article: the tag is on line 6 of the source, line 4 of the result.
+    write("articles/scene3.txt", "{yellow}Tracker Music{/}\n\nOne\ntwo\nthree.\n{full nowhere 2}\n{end}\n");
+    ASSERT_EQ(run(issue::produce_font), "");
+    ASSERT_EQ(run(issue::articles::produce_articles), "");
+    const std::string message = run(issue::articles::check_articles);
+    EXPECT_NE(message.find("\n  articles/scene3.txt:6: picture file missing"), std::string::npos) << message;
+}
+
 TEST_F(KitFolder, ModulesMustBeFourChannelProTrackerModules) {
     for (const issue::Titles::Track& track : kit.titles.tracks) {
         std::string module(1084 + 64, '\0');

@@ -79,6 +79,29 @@ std::vector<std::string> check_all(const fs::path& data_dir, std::FILE* report) 
     return findings;
 }
 
+// A maker's issue: "scene3.txt:97: ..." names a line of the built article;
+// the maker needs the line of the source, "articles/scene3.txt:104: ...".
+// Every line the converter writes has a note, in order.
+std::string in_source_terms(const BuildContext& context, const std::string& finding) {
+    const std::size_t colon = finding.find(':');
+    const std::size_t second = colon == std::string::npos ? colon : finding.find(':', colon + 1);
+    const std::string file = finding.substr(0, colon);
+    if (second == std::string::npos || second == colon + 1 ||
+        finding.find_first_not_of("0123456789", colon + 1) != second)
+        return "articles/" + finding;
+    const int line = std::stoi(finding.substr(colon + 1, second - colon - 1));
+    std::vector<LineNote> notes;
+    try {
+        const std::vector<std::uint8_t> bytes = read_file(context.article_sources() / file);
+        convert_article(std::string(bytes.begin(), bytes.end()), file, &notes);
+    } catch (const BuildError&) {
+        return "articles/" + finding;
+    }
+    if (line < 1 || line > static_cast<int>(notes.size())) return "articles/" + finding;
+    return "articles/" + file + ":" + std::to_string(notes[static_cast<std::size_t>(line - 1)].source_line) +
+           finding.substr(second);
+}
+
 }  // namespace
 
 void produce_articles(const BuildContext& context) {
@@ -99,7 +122,8 @@ void check_articles(const BuildContext& context) {
     std::fflush(stdout);
     if (findings.empty()) return;
     std::string message = std::to_string(findings.size()) + " finding(s) in the articles:";
-    for (const std::string& finding : findings) message += "\n  " + finding;
+    for (const std::string& finding : findings)
+        message += "\n  " + (context.kit ? in_source_terms(context, finding) : finding);
     throw BuildError{message};
 }
 

@@ -67,6 +67,10 @@ void produce_article_picture_files(const BuildContext& context) {
     const std::map<std::string, Placement> placed = placements(context.article_sources());
     std::vector<fs::path> files;
     std::error_code error;
+    // Pictures left from an earlier build into the same folder would hide a
+    // picture that has gone from the issue folder since.
+    for (const fs::directory_entry& entry : fs::directory_iterator(context.out / "articles" / "pictures", error))
+        if (entry.path().extension() == ".raw") fs::remove(entry.path(), error);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
         if (entry.path().extension() == ".png") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
