@@ -57,6 +57,7 @@ TEST(CommandLine, EachOptionAndFaultFromTheTable) {
         {{"--article", "coding11"}, false, 2, 0, 0, 0, "", false, "unknown article 'coding11'"},
         {{"--article", "scene03"}, false, 2, 0, 0, 0, "", false, "unknown article"},
         {{"--data", "/no/such/folder"}, false, 2, 0, 0, 0, "", false, "no data folder '/no/such/folder'"},
+        {{"--watch", "/"}, false, 2, 0, 0, 0, "", false, "no issue folder '/' (it holds issue.toml)"},
         {{"--window", "extra"}, false, 2, 0, 0, 0, "", false, "unexpected argument 'extra'"},
         {{"--window=yes"}, false, 2, 0, 0, 0, "", false, "mag: "},
     };
