@@ -177,9 +177,9 @@ Image picture_compo_flow() {
 Image picture_glyph_cell() {
     Image img(kSideWidth, rows(9), {0, 0, 0, 0});
     // Three letters of a small font drawn for the article, each in a cell of
-    // eight by eight pixels: an ascender, the x-height of rows 1..5 and a
-    // descender that takes the last two rows.
-    const char* glyphs[3][8] = {{"X.....", "X.XXX.", "XX...X", "X....X", "X....X", "X....X", "......", "......"},
+    // eight by eight pixels: a b with its ascender, an a in the x-height of
+    // rows 1..5 and a g whose descender takes the last two rows.
+    const char* glyphs[3][8] = {{"X.....", "XXXXX.", "X....X", "X....X", "X....X", "XXXXX.", "......", "......"},
                                 {"......", ".XXXX.", ".....X", ".XXXXX", "X....X", ".XXXXX", "......", "......"},
                                 {"......", ".XXXXX", "X....X", "X....X", "X....X", ".XXXXX", ".....X", "XXXXX."}};
     const auto lit = [&](int g, int x, int y) { return x < 6 && glyphs[g][y][x] == 'X'; };
