@@ -129,7 +129,7 @@ Image picture_party_plan() {
     Image img = card(kFullWidth, rows(12), kFullVisible);
     // The hall from above: screen and stage at the top, rows of tables
     // facing them, the entrance at the bottom, sleeping off to the side.
-    const int hx = 14, hy = 12, hw = 300, hh = 168;
+    const int hx = 14, hy = 12, hw = 300, hh = 164;  // the entrance label stays above the frame
     img.fill_rect(hx, hy, hw, hh, rgb(0x141C3C));
     frame(img, hx, hy, hw, hh, ink::kLine, 2);
     img.fill_rect(hx + 70, hy + 4, 160, 6, ink::kCyan);
