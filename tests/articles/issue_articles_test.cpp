@@ -155,6 +155,46 @@ TEST(ArticlePictures, NoTwoProducersWriteTheSameName) {
     EXPECT_GT(owner.size(), 20u);
 }
 
+// A picture drawn on a framed card must keep its drawing inside the frame: a
+// label, a shadow or a tick that runs too far paints over the card's outer
+// line, which the reader shows as a broken border.
+TEST(ArticlePictures, FramedCardsKeepTheirFrameWhole) {
+    article_test::TempFolder folder("mag-card-frames");
+    for (const issue::ProducerEntry& entry : issue::producers())
+        if (std::string(entry.name).rfind("article-pictures", 0) == 0)
+            entry.producer(issue::BuildContext{MAG_SOURCE_DIR, folder.path()});
+    int cards = 0;
+    for (const auto& file : fs::directory_iterator(folder.path() / "articles" / "pictures")) {
+        std::ifstream in(file.path(), std::ios::binary);
+        const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string name = file.path().stem().string();
+        for (const int width : {448, 256}) {
+            const std::size_t row_bytes = static_cast<std::size_t>(width) * 2;
+            if (raw.size() % (row_bytes * 16) != 0) continue;
+            const int height = static_cast<int>(raw.size() / row_bytes);
+            const auto at = [&](int x, int y) {
+                const std::size_t i = static_cast<std::size_t>(y) * row_bytes + static_cast<std::size_t>(x) * 2;
+                return static_cast<unsigned>((static_cast<unsigned char>(raw[i]) << 8) | static_cast<unsigned char>(raw[i + 1]));
+            };
+            // A card: an opaque top row of one colour across the shown
+            // columns, and a second colour one pixel inside it. Drawings may
+            // touch the inner line; the outer one is the border on screen.
+            const unsigned outer = at(0, 0), inner = at(1, 1);
+            int shown = 0;
+            while (shown < width && at(shown, 0) == outer) ++shown;
+            if (!(outer & 0x8000) || outer == inner || (shown != 440 && shown != 256 && shown != 184)) continue;
+            ++cards;
+            for (int y = 1; y + 1 < height; ++y) {
+                EXPECT_EQ(at(shown - 1, y), outer) << name << ": right edge broken at row " << y;
+                EXPECT_EQ(at(0, y), outer) << name << ": left edge broken at row " << y;
+            }
+            for (int x = 0; x < shown; ++x) EXPECT_EQ(at(x, height - 1), outer) << name << ": bottom edge at column " << x;
+            break;
+        }
+    }
+    EXPECT_GT(cards, 20) << "the framed pictures were not recognised";
+}
+
 INSTANTIATE_TEST_SUITE_P(Issue, IssueArticles, testing::ValuesIn(issue_files()),
                          [](const testing::TestParamInfo<std::string>& row) {
                              return row.param.substr(0, row.param.find('.'));

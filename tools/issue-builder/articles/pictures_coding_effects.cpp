@@ -122,7 +122,7 @@ Image picture_coding_projection() {
     const float d = 58, plane = eye.x + d;
     const float hit = eye.y + (star.y - eye.y) * d / (star.x - eye.x);
     line(img, {eye.x, eye.y}, {178, eye.y}, ink::kLine, 1);
-    line(img, {plane, 14}, {plane, 112}, ink::kCyan, 2);
+    line(img, {plane, 14}, {plane, 90}, ink::kCyan, 2);
     line(img, eye, star, ink::kOrange, 1.5f);
     for (float y = star.y; y < eye.y; y += 6) line(img, {star.x, y}, {star.x, std::min(eye.y, y + 3)}, ink::kDim, 1);
     disc(img, eye, 4, ink::kText);
@@ -133,10 +133,17 @@ Image picture_coding_projection() {
              with_alpha(ink::kYellow, 170), 1);
     }
     disc(img, {plane, hit}, 3.5f, ink::kOrange);
-    text(img, 6, 102, "eye", ink::kText, 10, kBold);
+    // Both distances are measured from the eye: d to the screen, z to the star.
+    const auto span = [&](float to, float at, const char* name, Rgba colour) {
+        line(img, {eye.x, at}, {to, at}, colour, 1);
+        line(img, {eye.x, at - 4}, {eye.x, at + 4}, colour, 1);
+        line(img, {to, at - 4}, {to, at + 4}, colour, 1);
+        text_centred(img, static_cast<int>((eye.x + to) / 2), static_cast<int>(at) - 3, name, colour, 11, kBold);
+    };
+    span(plane, 102, "d", ink::kCyan);
+    span(star.x, 118, "z", ink::kText);
+    text(img, 4, 72, "eye", ink::kText, 10, kBold);
     text_centred(img, static_cast<int>(plane), 12, "screen", ink::kCyan, 10, kBold);
-    text_centred(img, static_cast<int>((eye.x + plane) / 2), 98, "d", ink::kCyan, 11, kBold);
-    text_centred(img, static_cast<int>((plane + star.x) / 2) + 10, 98, "z", ink::kText, 11, kBold);
     text(img, static_cast<int>(star.x) + 4, 62, "y", ink::kText, 11, kBold);
     text(img, static_cast<int>(plane) + 6, static_cast<int>(hit) + 14, "y * d / z", ink::kOrange, 10, kBold);
     text(img, static_cast<int>(star.x) - 18, 18, "star", ink::kYellow, 10, kBold);

@@ -107,7 +107,7 @@ Image picture_palettes() {
     const int counts[4] = {2, 4, 16, 32};
     for (int row = 0; row < 5; ++row) {
         const int y = 8 + row * 17;
-        text_right(img, left - 8, y + 11, row < 4 ? std::to_string(counts[row]) : std::string("65536"), ink::kText, 10,
+        text_right(img, left - 8, y + 11, row < 4 ? std::to_string(counts[row]) : std::string("32768"), ink::kText, 10,
                    kBold);
         const int n = row < 4 ? counts[row] : w;
         for (int i = 0; i < n; ++i) {
@@ -129,7 +129,7 @@ Image picture_party_plan() {
     Image img = card(kFullWidth, rows(12), kFullVisible);
     // The hall from above: screen and stage at the top, rows of tables
     // facing them, the entrance at the bottom, sleeping off to the side.
-    const int hx = 14, hy = 12, hw = 300, hh = 168;
+    const int hx = 14, hy = 12, hw = 300, hh = 164;  // the entrance label stays above the frame
     img.fill_rect(hx, hy, hw, hh, rgb(0x141C3C));
     frame(img, hx, hy, hw, hh, ink::kLine, 2);
     img.fill_rect(hx + 70, hy + 4, 160, 6, ink::kCyan);
@@ -176,43 +176,64 @@ Image picture_compo_flow() {
 
 Image picture_glyph_cell() {
     Image img(kSideWidth, rows(9), {0, 0, 0, 0});
-    // The letter A in a 16 x 16 cell, drawn at 8 times its size.
-    Image cell(16, 16, {0, 0, 0, 0});
-    draw_text(cell, kSans, 11, 0, 13, "A", {255, 255, 255, 255});
-    const int zoom = 8, ox = 8, oy = 8;
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const bool copied = y >= 4 && y <= 13;
-            const bool inked = cell.at(x, y).a > 110 && x < 8;
-            Rgba c = copied ? rgb(0x243468) : rgb(0x141A34);
-            if (x >= 8) c = scale(c, 0.7f);
-            if (inked) c = copied ? ink::kText : ink::kRed;
-            img.fill_rect(ox + x * zoom, oy + y * zoom, zoom - 1, zoom - 1, c);
-        }
-    img.fill_rect(ox + 8 * zoom - 1, oy - 4, 2, 16 * zoom + 8, ink::kYellow);
-    text(img, 144, 44, "rows 4..13", ink::kCyan, 10, kBold);
-    text(img, 144, 56, "are copied", ink::kText, 10);
-    text(img, 144, 84, "prop = 8:", ink::kYellow, 10, kBold);
-    text(img, 144, 96, "the advance", ink::kText, 10);
-    text(img, 144, 108, "of A", ink::kText, 10);
+    // Three letters of a small font drawn for the article, each in a cell of
+    // eight by eight pixels: a b with its ascender, an a in the x-height of
+    // rows 1..5 and a g whose descender takes the last two rows.
+    const char* glyphs[3][8] = {{"X.....", "XXXXX.", "X....X", "X....X", "X....X", "XXXXX.", "......", "......"},
+                                {"......", ".XXXX.", ".....X", ".XXXXX", "X....X", ".XXXXX", "......", "......"},
+                                {"......", ".XXXXX", "X....X", "X....X", "X....X", ".XXXXX", ".....X", "XXXXX."}};
+    const auto lit = [&](int g, int x, int y) { return x < 6 && glyphs[g][y][x] == 'X'; };
+    const int zoom = 7, ox = 6, oy = 8, pitch = 8 * zoom + 6;
+    for (int g = 0; g < 3; ++g)
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const bool body = y >= 1 && y <= 5;
+                const Rgba paper = body ? rgb(0x243468) : rgb(0x141A34);
+                img.fill_rect(ox + g * pitch + x * zoom, oy + y * zoom, zoom - 1, zoom - 1,
+                              lit(g, x, y) ? ink::kText : paper);
+            }
+    const int right = ox + 2 * pitch + 8 * zoom;
+    img.fill_rect(ox - 2, oy + zoom - 1, right - ox + 4, 1, ink::kCyan);
+    img.fill_rect(ox - 2, oy + 6 * zoom - 1, right - ox + 4, 1, ink::kYellow);
+    text(img, right + 6, oy + 3 * zoom + 4, "x-height", ink::kCyan, 9, kBold);
+    text(img, right + 6, oy + 6 * zoom + 3, "baseline", ink::kYellow, 9, kBold);
+    text(img, right + 6, oy + 8 * zoom - 1, "tail", ink::kText, 9);
+    // The same letters at twice and at their real size.
+    const int by = oy + 8 * zoom + 20;
+    for (int scale = 2, x0 = ox; scale >= 1; x0 += 3 * 8 * scale + 24, --scale) {
+        for (int g = 0; g < 3; ++g)
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x)
+                    if (lit(g, x, y)) img.fill_rect(x0 + (g * 8 + x) * scale, by + y * scale, scale, scale, ink::kText);
+        text(img, x0, by + 16 * 1 + 22, scale == 2 ? "twice" : "real size", ink::kDim, 9);
+    }
     return img;
 }
 
 Image picture_line_measure() {
     Image img = card(kFullWidth, rows(6), kFullVisible);
-    struct Group {
-        int width;
-        const char* bytes;
+    // The same words in the same width, once in cells of equal width and
+    // once in a proportional face: the counts are measured, not written in.
+    const std::string words =
+        "Every letter as wide as it needs to be reads more like print than a row of equal cells.";
+    const int left = 112, room = 312;
+    Image scratch(1024, 32, {0, 0, 0, 0});
+    struct Setting {
+        const char* name;
+        const char* font;
+        int baseline;
     };
-    const Group groups[] = {{1, "~"},      {2, "i l I ! ' ,"}, {3, "j :"},   {4, "f r t \" ( ) - . \\ / 1"},
-                            {5, "k J"},    {6, "the rest"},    {7, "B C D H K N R S U X Z &"},
-                            {8, "m A G M O Q V Y"}, {10, "w %"}, {11, "@"}, {12, "W"}, {15, "TAB"}};
-    for (int i = 0; i < 12; ++i) {
-        const int x = 12 + (i / 6) * 216, y = 10 + (i % 6) * 14;
-        text_right(img, x + 18, y + 10, std::to_string(groups[i].width), ink::kYellow, 10, kBold);
-        img.fill_rect(x + 24, y + 2, groups[i].width * 3, 9, ink::kCyan);
-        text(img, x + 72, y + 10, groups[i].bytes, ink::kText, 10, kMono);
+    const Setting settings[2] = {{"fixed width", kMono, 30}, {"proportional", kSans, 66}};
+    for (const Setting& setting : settings) {
+        std::size_t fit = 0;
+        while (fit < words.size() && text(scratch, 0, 20, words.substr(0, fit + 1), ink::kText, 11, setting.font) <= room)
+            ++fit;
+        text(img, left, setting.baseline, words.substr(0, fit), ink::kText, 11, setting.font);
+        text(img, 12, setting.baseline - 6, setting.name, ink::kYellow, 10, kBold);
+        text(img, 12, setting.baseline + 7, std::to_string(fit) + " characters", ink::kDim, 9);
     }
+    for (const int x : {left, left + room}) img.fill_rect(x - 1, 10, 1, 66, ink::kCyan);
+    text_centred(img, left + room / 2, 88, "the same width: " + std::to_string(room) + " pixels", ink::kCyan, 9, kBold);
     return img;
 }
 

@@ -262,7 +262,7 @@ Image picture_size_classes() {
     }
     for (int doubling = 8; doubling <= 20; doubling += 2) {
         const float t = static_cast<float>((doubling - 7) / (std::log2(901120.0) - 7));
-        img.fill_rect(left + static_cast<int>(t * (right - left)), 124, 1, 4, ink::kDim);
+        img.fill_rect(left + static_cast<int>(t * (right - left)), 122, 1, 4, ink::kDim);  // above the frame
     }
     return img;
 }

@@ -119,7 +119,8 @@ Image picture_machines() {
     vertical_gradient(img, 2, 2, kFullVisible - 4, 118, {{0.0f, rgb(0x101838)}, {1.0f, rgb(0x24305C)}});
     vertical_gradient(img, 2, 120, kFullVisible - 4, 38, {{0.0f, rgb(0x3A3450)}, {1.0f, rgb(0x16142A)}});
     img.fill_rect(2, 120, kFullVisible - 4, 1, rgb(0x6A6490));
-    for (float cx : {76.0f, 227.0f, 372.0f}) floor_shadow(img, cx, 124, 74, 7, 170);
+    // Each shadow stays inside the frame.
+    for (float cx : {76.0f, 227.0f, 372.0f}) floor_shadow(img, cx, 124, std::min(74.0f, kFullVisible - 4 - cx), 7, 170);
 
     // An 8-bit computer: keyboard and machine in one brown case, a TV above.
     polygon(img, {{22, 96}, {130, 96}, {140, 118}, {12, 118}}, rgb(0x7A6A50));
