@@ -4,6 +4,7 @@
 #include <getopt.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -54,6 +55,16 @@ constexpr const char* kUsage =
     "\n"
     "Keys of the host: F11 or Alt+Return switch between full screen and window,\n"
     "M mutes the music and brings it back, F12 saves a picture of the screen.\n";
+
+// GNU style: name and version, copyright, licence, warranty.
+constexpr const char* kVersion =
+    "mag " MAG_VERSION "\n"
+    "Copyright (C) 2026 the mag developers\n"
+    "License: the program MIT <https://spdx.org/licenses/MIT.html>; the issue's\n"
+    "articles, pictures, music and sounds CC BY 4.0\n"
+    "<https://creativecommons.org/licenses/by/4.0/>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 constexpr const char* kQualities[] = {"48000/16/S", "22050/16/M", "11025/8/M"};
 
@@ -162,7 +173,7 @@ ParseResult parse_command_line(int argc, char* const* argv) {
                 break;
             case OPT_FRAME_STATS: options.frame_stats = true; break;
             case OPT_HELP: return finish(kUsage);
-            case OPT_VERSION: return finish("mag " MAG_VERSION "\n");
+            case OPT_VERSION: return finish(kVersion);
             case ':': return fault("option '" + std::string(args[optind - 1]) + "' needs a value");
             default:
                 // An unknown short option may share its word with others: name it alone.
@@ -176,13 +187,25 @@ ParseResult parse_command_line(int argc, char* const* argv) {
     return result;
 }
 
+int print_and_end(std::FILE* out, const std::string& text, int status) {
+    std::fputs(text.c_str(), out);
+    // A full disk or a closed pipe shows only when the buffer is written.
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+        const int error = errno;
+        std::fprintf(stderr, "mag: write error: %s\n", std::strerror(error ? error : EIO));
+        return 1;
+    }
+    return status;
+}
+
 int mag_command(int argc, char** argv) {
     ParseResult parsed = parse_command_line(argc, argv);
     if (parsed.action == ParseResult::EXIT) {
-        std::FILE* stream = parsed.to_stderr ? stderr : stdout;
-        std::fputs(parsed.text.c_str(), stream);
-        std::fflush(stream);
-        return parsed.status;
+        if (parsed.to_stderr) {
+            std::fputs(parsed.text.c_str(), stderr);
+            return parsed.status;
+        }
+        return print_and_end(stdout, parsed.text, parsed.status);
     }
     command_line = parsed.options;
     if (!command_line.data_dir.empty()) SetDataDir(command_line.data_dir);

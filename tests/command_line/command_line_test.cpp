@@ -126,3 +126,63 @@ TEST(StartArticle, NamesMapToTheirListAndRow) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST(CommandLine, VersionNamesCopyrightLicencesAndNoWarranty) {
+    const mag::ParseResult result = parse({"--version"});
+    ASSERT_EQ(result.action, mag::ParseResult::EXIT);
+    const std::vector<std::string> lines = lines_of(result.text);
+    ASSERT_GE(lines.size(), 4u) << result.text;
+    // The GNU order: name and version first, the copyright line next.
+    EXPECT_EQ(lines[0].rfind("mag ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].find(' ', 4), std::string::npos) << "the first line is only name and version: " << lines[0];
+    EXPECT_EQ(lines[1].rfind("Copyright (C) ", 0), 0u) << lines[1];
+    EXPECT_NE(result.text.find("MIT"), std::string::npos) << result.text;
+    EXPECT_NE(result.text.find("CC BY 4.0"), std::string::npos) << result.text;
+    EXPECT_NE(result.text.find("NO WARRANTY"), std::string::npos) << result.text;
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 79u) << line;
+}
+
+TEST(CommandLine, TextThatCannotBeWrittenEndsWithStatusOneAndOneLine) {
+    struct Sink {
+        const char* path;
+        int status_given;
+        int status_expected;
+        bool error_line;
+    };
+    const Sink sinks[] = {
+        {"/dev/full", 0, 1, true},   // a full device: the write fails when flushed
+        {"/dev/null", 0, 0, false},  // everything is taken
+        {"/dev/null", 2, 2, false},  // the status given is kept when the text is written
+    };
+    for (const Sink& sink : sinks) {
+        SCOPED_TRACE(sink.path);
+        std::FILE* out = std::fopen(sink.path, "w");
+        ASSERT_NE(out, nullptr);
+        testing::internal::CaptureStderr();
+        const int status = mag::print_and_end(out, "mag 1.0.0\nline two\n", sink.status_given);
+        const std::string error = testing::internal::GetCapturedStderr();
+        std::fclose(out);
+        EXPECT_EQ(status, sink.status_expected);
+        if (sink.error_line) {
+            EXPECT_EQ(error, "mag: write error: No space left on device\n");
+        } else {
+            EXPECT_EQ(error, "");
+        }
+    }
+}

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "probe_command_line.h"
 #include "vblank_probe.h"
 
 namespace {
@@ -79,7 +80,15 @@ void StopConsoleBreaks() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const probe::CommandLineResult command = probe::ParseCommandLine(argc, argv);
+    if (command.action == probe::CommandLineResult::EXIT) {
+        if (command.to_stderr) {
+            std::fputs(command.text.c_str(), stderr);
+            return command.status;
+        }
+        return probe::PrintAndEnd(stdout, command.text, command.status);
+    }
     // Each line as soon as it is printed, even into a pipe.
     setvbuf(stdout, nullptr, _IOLBF, 0);
 
