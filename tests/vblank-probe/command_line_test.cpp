@@ -52,7 +52,9 @@ TEST(ProbeCommandLine, EachWordFromTheTable) {
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.text.rfind(c.text, 0), 0u) << result.text;
         EXPECT_EQ(result.to_stderr, c.status != 0);
-        if (c.status != 0) EXPECT_EQ(result.text.find('\n'), result.text.size() - 1) << result.text;
+        if (c.status != 0) {
+            EXPECT_EQ(result.text.find('\n'), result.text.size() - 1) << result.text;
+        }
     }
 }
 

@@ -28,6 +28,7 @@
 #include "platform/graphics/frame_pacing.h"
 #include "platform/graphics/screenshot.h"
 #include "platform/intuition/display_rate.h"
+#include "platform/intuition/window_icon.h"
 #include "platform/intuition/host_renderer.h"
 #include "platform/intuition/host_keys.h"
 #include "platform/intuition/intuition_host.h"
@@ -449,6 +450,7 @@ bool host_open_window(Window* window) {
         delete host;
         return false;
     }
+    SetHostWindowIcon(host->sdl);
     const HostRenderer renderer = OpenHostRenderer(host->sdl);
     host->renderer = renderer.renderer;
     host->vsync = renderer.vsync;
