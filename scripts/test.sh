@@ -35,8 +35,11 @@ sanitized() {
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" "${launcher[@]}" &&
     cmake --build build-asan -j"$jobs" &&
     (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-       ctest --output-on-failure -j"$jobs" --timeout 600 -LE e2e)
+       ctest --output-on-failure -j"$jobs" --timeout 600 -LE "e2e|package")
 }
+
+# The Debian packages of the optimised build, through lintian.
+packages() { (cd build && ctest --output-on-failure --no-tests=error -L package); }
 
 threads() { ./scripts/test-extra.sh tsan; }
 fuzzing() { ./scripts/test-extra.sh fuzz; }
@@ -52,9 +55,10 @@ web() {
     (cd build && ctest --output-on-failure -L web --timeout 600)
 }
 
-stages=(optimised sanitized threads fuzzing soak web)
+stages=(optimised packages sanitized threads fuzzing soak web)
 declare -A titles=(
   [optimised]="optimised build and end-to-end tests"
+  [packages]="Debian packages: cpack, lintian, install and purge"
   [sanitized]="AddressSanitizer + UndefinedBehaviorSanitizer build and unit tests"
   [threads]="audio and exec tests under ThreadSanitizer"
   [fuzzing]="article layout fuzzing"

@@ -36,6 +36,23 @@ grep -qx "No display to measure: the default public screen cannot be locked!" "$
     fail "no display: message missing: $(cat "$work/none.out")"
 grep -q "^count = " "$work/none.out" && fail "no display: counted anyway"
 
+# Help and version need no display, and any other argument is refused
+# before anything is measured.
+env -u DISPLAY timeout 60 "$probe" --help >"$work/help.out" 2>&1
+status=$?
+[ "$status" -eq 0 ] || fail "--help: exit status $status, expected 0"
+grep -q "^Usage: vblank-probe" "$work/help.out" || fail "--help: no usage: $(cat "$work/help.out")"
+env -u DISPLAY timeout 60 "$probe" --version >"$work/version.out" 2>&1
+[ $? -eq 0 ] && grep -q "^License: " "$work/version.out" || fail "--version: $(cat "$work/version.out")"
+timeout 60 "$probe" --version >/dev/full 2>"$work/full.err"
+status=$?
+[ "$status" -eq 1 ] && [ "$(wc -l <"$work/full.err")" -eq 1 ] || fail "--version >/dev/full: status $status, $(cat "$work/full.err")"
+timeout 60 "$probe" --count 3 >"$work/bad.out" 2>"$work/bad.err"
+status=$?
+[ "$status" -eq 2 ] || fail "--count 3: exit status $status, expected 2"
+[ -s "$work/bad.out" ] && fail "--count 3: printed on standard output: $(cat "$work/bad.out")"
+[ "$(wc -l <"$work/bad.err")" -eq 1 ] || fail "--count 3: error output not one line: $(cat "$work/bad.err")"
+
 # Xvfb picks a free display number itself and writes it once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
