@@ -27,17 +27,21 @@ set(MAG_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 set(MAG_MAN_DIR ${CMAKE_BINARY_DIR}/man)
 set(MAG_PACKAGE_DIR ${CMAKE_BINARY_DIR}/package)
 set(icon_outputs)
-foreach(size 48 64 128 256 512)
+set(icon_args)
+set(MAG_ICON_SIZES 48 64 128 256 512)
+foreach(size ${MAG_ICON_SIZES})
   list(APPEND icon_outputs ${MAG_ICON_DIR}/${size}/mag.png)
-  add_custom_command(
-    OUTPUT ${MAG_ICON_DIR}/${size}/mag.png
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${MAG_ICON_DIR}/${size}
-    COMMAND issue-builder icon ${MAG_ICON_DIR}/${size}/mag.png ${size}
-    DEPENDS issue-builder
-    COMMENT "Drawing the ${size}x${size} icon")
+  list(APPEND icon_args ${MAG_ICON_DIR}/${size}/mag.png ${size})
   install(FILES ${MAG_ICON_DIR}/${size}/mag.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps COMPONENT mag)
 endforeach()
+list(TRANSFORM MAG_ICON_SIZES PREPEND ${MAG_ICON_DIR}/ OUTPUT_VARIABLE icon_dirs)
+add_custom_command(
+  OUTPUT ${icon_outputs}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dirs}
+  COMMAND issue-builder icon ${icon_args}
+  DEPENDS issue-builder
+  COMMENT "Drawing the icons")
 
 # The manual pages name the folders of the prefix they are installed under:
 # they are written when installed (cmake --install --prefix, cpack's /usr).

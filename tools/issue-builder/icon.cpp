@@ -55,22 +55,28 @@ Image resample(const Image& src, int size) {
     return out;
 }
 
+// Pairs of file and size: the source is drawn once for all of them.
 int icon(const std::vector<std::string>& args) {
-    if (args.size() != 2) throw BuildError{"usage: icon OUT.png SIZE"};
-    int size = 0;
-    try {
-        size = std::stoi(args[1]);
-    } catch (const std::exception&) {
-        size = 0;
+    if (args.empty() || args.size() % 2 != 0) throw BuildError{"usage: icon OUT.png SIZE [OUT.png SIZE]..."};
+    std::vector<int> sizes;
+    for (std::size_t i = 1; i < args.size(); i += 2) {
+        int size = 0;
+        try {
+            size = std::stoi(args[i]);
+        } catch (const std::exception&) {
+            size = 0;
+        }
+        if (size < 16 || size > kSourceSize) throw BuildError{"bad icon size '" + args[i] + "' (16 to 1024)"};
+        sizes.push_back(size);
     }
-    if (size < 16 || size > kSourceSize) throw BuildError{"bad icon size '" + args[1] + "' (16 to 1024)"};
     const Image source = make_icon_source();
-    write_png(size == kSourceSize ? source : resample(source, size), args[0]);
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        write_png(sizes[i] == kSourceSize ? source : resample(source, sizes[i]), args[2 * i]);
     return 0;
 }
 
 }  // namespace
 
-MAG_ISSUE_COMMAND("icon", "OUT.png SIZE", icon);
+MAG_ISSUE_COMMAND("icon", "OUT.png SIZE [OUT.png SIZE]...", icon);
 
 }  // namespace issue
