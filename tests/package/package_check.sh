@@ -74,6 +74,35 @@ for override in "$source_dir"/dist/lintian/*; do
         END { exit bad }' "$override" || failures=$((failures + 1))
 done
 
+# The copyright file is machine-readable: every licence a Files paragraph
+# names has a paragraph of its own with its text, and none is left unused.
+copyright=$(dpkg-deb --fsys-tarfile "$mag_deb" | tar -xO ./usr/share/doc/mag/copyright)
+cmp -s <(echo "$copyright") <(dpkg-deb --fsys-tarfile "$data_deb" | tar -xO ./usr/share/doc/mag-data/copyright) ||
+    fail "mag and mag-data carry different copyright files"
+[ "$(echo "$copyright" | head -1)" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    fail "the copyright file does not start with its Format line"
+echo "$copyright" | awk '
+    /^Files:/ { in_files = 1; next }
+    /^$/ { in_files = 0; next }
+    /^License:/ {
+        value = substr($0, 10)
+        sub(/^ +/, "", value)
+        getline text
+        if (in_files) {
+            gsub(/[()]/, "", value)
+            n = split(value, words, / (and|or) /)
+            for (i = 1; i <= n; i++) used[words[i]] = 1
+        } else if (text ~ /^ /) {
+            defined[value] = 1
+        }
+        in_files = 0
+    }
+    END {
+        for (name in used) if (!(name in defined)) { print "FAIL: licence without its text: " name; bad = 1 }
+        for (name in defined) if (!(name in used)) { print "FAIL: licence text nobody uses: " name; bad = 1 }
+        exit bad
+    }' || failures=$((failures + 1))
+
 # apt resolves mag to the very same mag-data, and refuses mag alone.
 apt-get install --simulate --no-install-recommends "$data_deb" "$mag_deb" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log"; fail "apt cannot install the two packages together"; }
