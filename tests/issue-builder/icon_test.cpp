@@ -37,21 +37,37 @@ double block_mean(const Image& image, int size, int x, int y, int channel) {
     return sum / (step * step);
 }
 
-TEST(Icon, EverySizeIsASquareOpaquePictureOfTheMark) {
-    const Command icon = icon_command();
-    ASSERT_NE(icon, nullptr);
-    issue_test::TempDir dir;
-    const int sizes[] = {48, 64, 128, 256, 512};
-    std::vector<std::string> args;
-    for (int size : sizes) {
-        args.push_back((dir.path / ("icon" + std::to_string(size) + ".png")).string());
-        args.push_back(std::to_string(size));
+// The sizes the packages install, drawn once for all the cases below (the
+// 1024-pixel source takes seconds to draw).
+class IconSizes : public testing::Test {
+protected:
+    static constexpr int kSizes[] = {48, 64, 128, 256, 512};
+
+    static void SetUpTestSuite() {
+        dir_ = new issue_test::TempDir;
+        const Command icon = icon_command();
+        ASSERT_NE(icon, nullptr);
+        std::vector<std::string> args;
+        for (int size : kSizes) {
+            args.push_back(path(size));
+            args.push_back(std::to_string(size));
+        }
+        ASSERT_EQ(icon(args), 0);
     }
-    ASSERT_EQ(icon(args), 0);
-    for (int size : sizes) {
+    static void TearDownTestSuite() {
+        delete dir_;
+        dir_ = nullptr;
+    }
+    static std::string path(int size) { return (dir_->path / ("icon" + std::to_string(size) + ".png")).string(); }
+
+    static issue_test::TempDir* dir_;
+};
+issue_test::TempDir* IconSizes::dir_ = nullptr;
+
+TEST_F(IconSizes, EachIsASquareOpaquePictureOfTheMark) {
+    for (int size : kSizes) {
         SCOPED_TRACE(size);
-        const std::string path = (dir.path / ("icon" + std::to_string(size) + ".png")).string();
-        const Image image = issue::read_png(path);
+        const Image image = issue::read_png(path(size));
         ASSERT_EQ(image.width, size);
         ASSERT_EQ(image.height, size);
         int transparent = 0, gold = 0;
@@ -67,26 +83,27 @@ TEST(Icon, EverySizeIsASquareOpaquePictureOfTheMark) {
     }
 }
 
-TEST(Icon, SmallSizesShowTheSameDrawingAsTheLargeOne) {
-    const Command icon = icon_command();
-    ASSERT_NE(icon, nullptr);
-    issue_test::TempDir dir;
-    const std::string large = (dir.path / "large.png").string(), small = (dir.path / "small.png").string();
-    ASSERT_EQ(icon({large, "512", small, "64"}), 0);
-    const Image big = issue::read_png(large), little = issue::read_png(small);
-    double worst = 0, total = 0;
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-            for (int c = 0; c < 3; ++c) {
-                const issue::Rgba& p = little.at(x, y);
-                const double got = c == 0 ? p.r : c == 1 ? p.g : p.b;
-                const double diff = std::abs(got - block_mean(big, 64, x, y, c));
-                worst = std::max(worst, diff);
-                total += diff;
-            }
-    // Both are resampled from one source: they differ by rounding only.
-    EXPECT_LT(total / (64 * 64 * 3), 1.5);
-    EXPECT_LT(worst, 12.0);
+TEST_F(IconSizes, SmallOnesShowTheSameDrawingAsTheLargest) {
+    const Image big = issue::read_png(path(512));
+    for (int size : {64, 128, 256}) {  // sizes whose pixels cover whole blocks of the largest
+        SCOPED_TRACE(size);
+        const Image little = issue::read_png(path(size));
+        ASSERT_EQ(little.width, size);
+        double worst = 0, total = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const issue::Rgba& p = little.at(x, y);
+                    const double got = c == 0 ? p.r : c == 1 ? p.g : p.b;
+                    const double diff = std::abs(got - block_mean(big, size, x, y, c));
+                    worst = std::max(worst, diff);
+                    total += diff;
+                }
+        // All are resampled from one source: where the largest's blocks line
+        // up with the small pixels they differ by rounding only.
+        EXPECT_LT(total / (size * size * 3), 1.5);
+        EXPECT_LT(worst, 12.0);
+    }
 }
 
 TEST(Icon, SizesOutsideTheSourceAreRefused) {
