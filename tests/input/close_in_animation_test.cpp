@@ -1,0 +1,128 @@
+// A close request that arrives in the middle of an animation stops it at its
+// next frame: nothing more is presented, next to nothing is drawn, and no
+// virtual time goes by in frame waits or pauses. Each row starts one
+// animation (or the action around it) from a state a user reaches, and asks
+// to close at one of its presentations.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "input/reader_fixture.h"
+#include "platform/intuition/intuition_headless.h"
+#include "platform/timer/timer.h"
+#include "platform/w3d/w3d_testing.h"
+#include "reader/pageturn.h"
+#include "screens/menu.h"
+#include "screens/navigation.h"
+#include "screens/options_page.h"
+#include "sections/lists.h"
+#include "sections/wipes.h"
+
+namespace {
+
+using namespace readertest;
+
+// Quads a frame of the slimmest animation here draws (a menu roll: two), so
+// that a single frame drawn after the request shows.
+constexpr long kDrawsAllowedAfter = 1;
+constexpr std::uint64_t kHalfSecondNs = 500000000ull;
+
+struct Case {
+    const char* name;
+    State from;
+    int close_at;  // the presentation (counted from 1) after which the user asks to close
+    std::function<void(ReaderTest&)> run;
+};
+
+class CloseInAnimationTest : public ReaderTest, public ::testing::WithParamInterface<Case> {
+protected:
+    void TearDown() override {
+        HeadlessOnPresent(nullptr);
+        HeadlessClearCloseRequest();
+        ReaderTest::TearDown();
+    }
+};
+
+TEST_P(CloseInAnimationTest, StopsAtTheNextFrame) {
+    const Case& c = GetParam();
+    go_to(c.from);
+    int presented = 0;
+    int presented_after = 0;
+    long draws_at_request = -1;
+    std::uint64_t requested_at = 0;
+    HeadlessOnPresent([&](const HeadlessPresentation&) {
+        if (requested_at) {
+            ++presented_after;
+            return;
+        }
+        if (++presented == c.close_at) {
+            HeadlessRequestClose();
+            requested_at = TimerNowNs();
+            draws_at_request = W3D_TestStripsDrawn();
+        }
+    });
+
+    c.run(*this);
+
+    ASSERT_NE(requested_at, 0u) << "the animation presented only " << presented << " frames";
+    EXPECT_EQ(presented_after, 0) << "frames were shown after the close request";
+    EXPECT_LE(W3D_TestStripsDrawn() - draws_at_request, kDrawsAllowedAfter)
+        << "the animation went on drawing after the close request";
+    EXPECT_LT(TimerNowNs() - requested_at, kHalfSecondNs) << "the animation went on waiting";
+}
+
+void press(ReaderTest& test, UWORD code) {
+    HeadlessPostRawKey(mag::display.window, code);
+    // The action runs to its end; the next look at the port ends the loop.
+    EXPECT_EQ(mag::GetInput(mag::display.window), 1);
+    EXPECT_EQ(mag::loop.esc, 1) << "the close request did not end the interaction";
+    (void)test;
+}
+
+using mag::display;
+
+const Case kCases[] = {
+    {"NavigationFadeIn", State::Intro, 7, [](ReaderTest&) { mag::navigation_fade_in(); }},
+    {"MenuRoll", State::Intro, 2,
+     [](ReaderTest&) { mag::menu_3d_effect(display.context, 0.99f, 1, 0); }},
+    {"ClipFromAbove", State::Intro, 5, [](ReaderTest&) { mag::effect_clip(display.context, 2, 1); }},
+    {"ClipFromBelow", State::Intro, 5, [](ReaderTest&) { mag::effect_clip(display.context, 2, 2); }},
+    {"ClipFromTheLeft", State::Intro, 5, [](ReaderTest&) { mag::effect_clip(display.context, 2, 3); }},
+    {"ClipFromTheRight", State::Intro, 5, [](ReaderTest&) { mag::effect_clip(display.context, 2, 4); }},
+    {"SceneWipeIn", State::SceneList, 30, [](ReaderTest&) { mag::horisont_scene_effect_up(); }},
+    {"SceneWipeOut", State::SceneList, 30, [](ReaderTest&) { mag::horisont_scene_effect_down(); }},
+    {"CodingWipeIn", State::CodingList, 30, [](ReaderTest&) { mag::horisont_coding_effect_up(); }},
+    {"CodingWipeOut", State::CodingList, 30, [](ReaderTest&) { mag::horisont_coding_effect_down(); }},
+    {"SceneFadeOut", State::SceneList, 4, [](ReaderTest&) { mag::fade_out_scene(); }},
+    {"CodingFadeOut", State::CodingList, 4, [](ReaderTest&) { mag::fade_out_coding(); }},
+    {"OptionsFadeIn", State::Options, 4, [](ReaderTest&) { mag::fade_in_options(); }},
+    {"OptionsFadeOut", State::Options, 4, [](ReaderTest&) { mag::fade_out_options(); }},
+    {"OptionsPictureSplit", State::Options, 4, [](ReaderTest&) { mag::draw_effect_options_pict(0, 3, 1); }},
+    {"TextFadeUp", State::Intro, 4, [](ReaderTest&) { mag::fadeup(); }},
+    {"TextFadeDown", State::Intro, 4, [](ReaderTest&) { mag::fadedown(); }},
+    {"PageTurn", State::Intro, 6, [](ReaderTest& t) { press(t, 0x49); }},
+    {"LineSteps", State::Intro, 3, [](ReaderTest&) { mag::down(); }},
+    {"SceneSectionChange", State::Intro, 40, [](ReaderTest& t) { press(t, 0x21); }},
+    {"CodingSectionChange", State::SceneList, 120, [](ReaderTest& t) { press(t, 0x33); }},
+    {"OptionsPageOpening", State::CodingList, 150, [](ReaderTest& t) { press(t, 0x18); }},
+    {"SceneArticleOpening", State::SceneList, 6, [](ReaderTest& t) { press(t, 0x44); }},
+    {"CodingArticleOpening", State::CodingList, 6, [](ReaderTest& t) { press(t, 0x44); }},
+    {"BackToTheList", State::SceneArticle, 8, [](ReaderTest& t) { press(t, 0x45); }},
+    {"ListStep", State::SceneList, 1, [](ReaderTest& t) { press(t, 0x1E); }},
+    {"OptionsPagePulse", State::Options, 5,
+     [](ReaderTest&) {
+         mag::loop.any_key = 0;
+         EXPECT_EQ(mag::interaction_loop(), 1);
+         EXPECT_EQ(mag::loop.esc, 1);
+     }},
+    {"SceneListPulse", State::SceneList, 5,
+     [](ReaderTest&) {
+         EXPECT_EQ(mag::interaction_loop(), 1);
+         EXPECT_EQ(mag::loop.esc, 1);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Animations, CloseInAnimationTest, ::testing::ValuesIn(kCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
