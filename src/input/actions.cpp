@@ -93,13 +93,23 @@ void brighten_section_picture(void (*draw_picture)(W3D_Context*, float), void (*
     }
 }
 
+// An article of a list is laid out before the list fades: one that cannot be
+// (missing, damaged, a picture of it missing) costs that article only, and
+// the list stays on screen. The reason came first from the layout.
+bool laid_out(const char* path) {
+    if (render_text(path)) return true;
+    Printf("can't render text of %s, the list stays\n", path);
+    disable_idcmp_cashing();
+    return false;
+}
+
 }  // namespace
 
 int open_scene_article(int i) {
     sections.articles_count_scene = i;
     click();
+    if (!laid_out(kSceneArticles[i].path)) return DONE;
     fade_out_scene();
-    if (!render_text(kSceneArticles[i].path)) return RENDER_FAILED;
     set_article_view(kSceneArticles[i]);
     if (fadeup()) {
         sections.flag_scene_inside = 0;
@@ -112,13 +122,13 @@ int open_scene_article(int i) {
 int open_coding_article(int i) {
     sections.articles_count_coding = i;
     click();
+    if (!laid_out(kCodingArticles[i].path)) return DONE;
     for (int n = 0; n < 2; ++n) {
         present();
         clear_for_articles_coding_sprite(display.context, startup.alp_val);
     }
     pause_ticks(3);
     fade_out_coding();
-    if (!render_text(kCodingArticles[i].path)) return RENDER_FAILED;
     set_article_view(kCodingArticles[i]);
     if (fadeup()) {
         sections.flag_coding_inside = 0;
