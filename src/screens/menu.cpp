@@ -127,7 +127,7 @@ void effect_clip(W3D_Context* context, int clip, int kind) {
             for (; p <= 33; p += 12) slide_frame(context, clip, p, 34);
             break;
     }
-    draw_clip(context, CLIP_X, CLIP_Y, startup.alp_val, clip);
+    if (!CloseRequested()) draw_clip(context, CLIP_X, CLIP_Y, startup.alp_val, clip);
     W3D_SetScissor(context, &clips.s);
 }
 

@@ -80,6 +80,7 @@ void draw_effect_options_pict(int old_picture, int new_picture, int) {
         draw_options_sprite_splite(display.context, 0.99f, new_picture, 0, t);
         SwitchDisplayOptions(display.context, display.screen);
     }
+    if (CloseRequested()) return;
     draw_options_sprite(display.context, 0.99f, new_picture, 0, 0);
     SwitchDisplayOptions(display.context, display.screen);
 }

@@ -53,6 +53,7 @@ void fade_out_section(void (*draw_picture)(W3D_Context*, float)) {
         SwitchDisplayText(display.context, display.screen);
         level = level - fade_step;
     }
+    if (CloseRequested()) return;
     clear_for_text(display.context, startup.alp_val);
     SwitchDisplayText(display.context, display.screen);
 }

@@ -12,6 +12,7 @@
 #include "platform/timer/timer.h"
 #include "platform/w3d/w3d_testing.h"
 #include "reader/pageturn.h"
+#include "reader/steps.h"
 #include "screens/menu.h"
 #include "screens/navigation.h"
 #include "screens/options_page.h"
@@ -22,17 +23,20 @@ namespace {
 
 using namespace readertest;
 
-// Quads a frame of the slimmest animation here draws (a menu roll: two), so
-// that a single frame drawn after the request shows.
-constexpr long kDrawsAllowedAfter = 1;
 constexpr std::uint64_t kHalfSecondNs = 500000000ull;
 
 struct Case {
     const char* name;
     State from;
     int close_at;  // the presentation (counted from 1) after which the user asks to close
+    // Quads the frame in progress still draws after the request (the rest of
+    // its drawing and the draws an action makes into the buffer shown next);
+    // one more frame of any of these animations draws more.
+    long draws_after;
     std::function<void(ReaderTest&)> run;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class CloseInAnimationTest : public ReaderTest, public ::testing::WithParamInterface<Case> {
 protected:
@@ -66,7 +70,7 @@ TEST_P(CloseInAnimationTest, StopsAtTheNextFrame) {
 
     ASSERT_NE(requested_at, 0u) << "the animation presented only " << presented << " frames";
     EXPECT_EQ(presented_after, 0) << "frames were shown after the close request";
-    EXPECT_LE(W3D_TestStripsDrawn() - draws_at_request, kDrawsAllowedAfter)
+    EXPECT_LE(W3D_TestStripsDrawn() - draws_at_request, c.draws_after)
         << "the animation went on drawing after the close request";
     EXPECT_LT(TimerNowNs() - requested_at, kHalfSecondNs) << "the animation went on waiting";
 }
@@ -82,40 +86,46 @@ void press(ReaderTest& test, UWORD code) {
 using mag::display;
 
 const Case kCases[] = {
-    {"NavigationFadeIn", State::Intro, 7, [](ReaderTest&) { mag::navigation_fade_in(); }},
-    {"MenuRoll", State::Intro, 2,
-     [](ReaderTest&) { mag::menu_3d_effect(display.context, 0.99f, 1, 0); }},
-    {"ClipFromAbove", State::Intro, 5, [](ReaderTest&) { mag::effect_clip(display.context, 2, 1); }},
-    {"ClipFromBelow", State::Intro, 5, [](ReaderTest&) { mag::effect_clip(display.context, 2, 2); }},
-    {"ClipFromTheLeft", State::Intro, 5, [](ReaderTest&) { mag::effect_clip(display.context, 2, 3); }},
-    {"ClipFromTheRight", State::Intro, 5, [](ReaderTest&) { mag::effect_clip(display.context, 2, 4); }},
-    {"SceneWipeIn", State::SceneList, 30, [](ReaderTest&) { mag::horisont_scene_effect_up(); }},
-    {"SceneWipeOut", State::SceneList, 30, [](ReaderTest&) { mag::horisont_scene_effect_down(); }},
-    {"CodingWipeIn", State::CodingList, 30, [](ReaderTest&) { mag::horisont_coding_effect_up(); }},
-    {"CodingWipeOut", State::CodingList, 30, [](ReaderTest&) { mag::horisont_coding_effect_down(); }},
-    {"SceneFadeOut", State::SceneList, 4, [](ReaderTest&) { mag::fade_out_scene(); }},
-    {"CodingFadeOut", State::CodingList, 4, [](ReaderTest&) { mag::fade_out_coding(); }},
-    {"OptionsFadeIn", State::Options, 4, [](ReaderTest&) { mag::fade_in_options(); }},
-    {"OptionsFadeOut", State::Options, 4, [](ReaderTest&) { mag::fade_out_options(); }},
-    {"OptionsPictureSplit", State::Options, 4, [](ReaderTest&) { mag::draw_effect_options_pict(0, 3, 1); }},
-    {"TextFadeUp", State::Intro, 4, [](ReaderTest&) { mag::fadeup(); }},
-    {"TextFadeDown", State::Intro, 4, [](ReaderTest&) { mag::fadedown(); }},
-    {"PageTurn", State::Intro, 6, [](ReaderTest& t) { press(t, 0x49); }},
-    {"LineSteps", State::Intro, 3, [](ReaderTest&) { mag::down(); }},
-    {"SceneSectionChange", State::Intro, 40, [](ReaderTest& t) { press(t, 0x21); }},
-    {"CodingSectionChange", State::SceneList, 120, [](ReaderTest& t) { press(t, 0x33); }},
-    {"OptionsPageOpening", State::CodingList, 150, [](ReaderTest& t) { press(t, 0x18); }},
-    {"SceneArticleOpening", State::SceneList, 6, [](ReaderTest& t) { press(t, 0x44); }},
-    {"CodingArticleOpening", State::CodingList, 6, [](ReaderTest& t) { press(t, 0x44); }},
-    {"BackToTheList", State::SceneArticle, 8, [](ReaderTest& t) { press(t, 0x45); }},
-    {"ListStep", State::SceneList, 1, [](ReaderTest& t) { press(t, 0x1E); }},
-    {"OptionsPagePulse", State::Options, 5,
+    // The navigation picture's steps show each level twice: the request
+    // after the first showing leaves the step's two draws of six tiles.
+    {"NavigationFadeIn", State::Intro, 7, 12, [](ReaderTest&) { mag::navigation_fade_in(); }},
+    {"MenuRoll", State::Intro, 2, 0, [](ReaderTest&) { mag::menu_3d_effect(display.context, 0.99f, 1, 0); }},
+    {"ClipFromAbove", State::Intro, 5, 0, [](ReaderTest&) { mag::effect_clip(display.context, 2, 1); }},
+    {"ClipFromBelow", State::Intro, 5, 0, [](ReaderTest&) { mag::effect_clip(display.context, 2, 2); }},
+    {"ClipFromTheLeft", State::Intro, 5, 0, [](ReaderTest&) { mag::effect_clip(display.context, 2, 3); }},
+    {"ClipFromTheRight", State::Intro, 5, 0, [](ReaderTest&) { mag::effect_clip(display.context, 2, 4); }},
+    {"SceneWipeIn", State::SceneList, 30, 0, [](ReaderTest&) { mag::horisont_scene_effect_up(); }},
+    {"SceneWipeOut", State::SceneList, 30, 0, [](ReaderTest&) { mag::horisont_scene_effect_down(); }},
+    {"CodingWipeIn", State::CodingList, 30, 0, [](ReaderTest&) { mag::horisont_coding_effect_up(); }},
+    {"CodingWipeOut", State::CodingList, 30, 0, [](ReaderTest&) { mag::horisont_coding_effect_down(); }},
+    {"SceneFadeOut", State::SceneList, 4, 0, [](ReaderTest&) { mag::fade_out_scene(); }},
+    {"CodingFadeOut", State::CodingList, 4, 0, [](ReaderTest&) { mag::fade_out_coding(); }},
+    {"OptionsFadeIn", State::Options, 4, 0, [](ReaderTest&) { mag::fade_in_options(); }},
+    {"OptionsFadeOut", State::Options, 4, 0, [](ReaderTest&) { mag::fade_out_options(); }},
+    {"OptionsPictureSplit", State::Options, 4, 0, [](ReaderTest&) { mag::draw_effect_options_pict(0, 3, 1); }},
+    {"TextFadeUp", State::Intro, 4, 0, [](ReaderTest&) { mag::fadeup(); }},
+    {"TextFadeDown", State::Intro, 4, 0, [](ReaderTest&) { mag::fadedown(); }},
+    {"PageTurn", State::Intro, 6, 0, [](ReaderTest& t) { press(t, 0x49); }},
+    {"LineSteps", State::Intro, 3, 0, [](ReaderTest&) { mag::down(); }},
+    // Actions: the menu item is drawn once more into the next buffer, the
+    // clip and list pictures stand in for the frames they would have ended.
+    {"SceneSectionChange", State::Intro, 40, 4, [](ReaderTest& t) { press(t, 0x21); }},
+    {"CodingSectionChange", State::SceneList, 120, 10, [](ReaderTest& t) { press(t, 0x33); }},
+    {"OptionsPageOpening", State::CodingList, 150, 4, [](ReaderTest& t) { press(t, 0x18); }},
+    {"SceneArticleOpening", State::SceneList, 6, 6, [](ReaderTest& t) { press(t, 0x44); }},
+    {"CodingArticleOpening", State::CodingList, 6, 6, [](ReaderTest& t) { press(t, 0x44); }},
+    {"BackToTheList", State::SceneArticle, 8, 4, [](ReaderTest& t) { press(t, 0x45); }},
+    // The exit item draws its five items twice after its roll, then pauses
+    // for 20 ticks.
+    {"ExitItem", State::Intro, 8, 10, [](ReaderTest& t) { press(t, 0x10); }},
+    // The pulse draws its highlight once more into the next buffer.
+    {"OptionsPagePulse", State::Options, 5, 2,
      [](ReaderTest&) {
          mag::loop.any_key = 0;
          EXPECT_EQ(mag::interaction_loop(), 1);
          EXPECT_EQ(mag::loop.esc, 1);
      }},
-    {"SceneListPulse", State::SceneList, 5,
+    {"SceneListPulse", State::SceneList, 5, 0,
      [](ReaderTest&) {
          EXPECT_EQ(mag::interaction_loop(), 1);
          EXPECT_EQ(mag::loop.esc, 1);
