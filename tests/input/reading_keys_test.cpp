@@ -97,8 +97,8 @@ TEST_F(ReaderTest, ThePassGuardHoldsForTheRestOfTheCallOnly) {
     ASSERT_EQ(GetInput(display.window), 1);
     EXPECT_EQ(scroll.y, 50 - 8 * 12 - 370);
 
-    // A track start that fails keeps the queued input, which the guard then
-    // ignores: one step, not two.
+    // A track start that fails costs that track only; the queued input is
+    // dropped as after a start that works: one step, not two.
     go_to(State::Options);
     settings.ahi_music_only = 1;
     HeadlessPostRawKey(display.window, 0x4D);
@@ -106,7 +106,7 @@ TEST_F(ReaderTest, ThePassGuardHoldsForTheRestOfTheCallOnly) {
     ASSERT_EQ(GetInput(display.window), 1);
     settings.ahi_music_only = 0;
     EXPECT_EQ(tracks.current_opt_pict, 1);
-    EXPECT_EQ(loop.esc, 1);
+    EXPECT_EQ(loop.esc, 0);
 }
 
 // Music on, with ten small modules in place of the tracks; each
