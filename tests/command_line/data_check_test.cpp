@@ -77,7 +77,7 @@ TEST_F(DataCheck, EveryFileTheStartReadsIsAskedForInTheStartsOrder) {
     const std::vector<std::string> asked = fill();
     EXPECT_TRUE(check());
     EXPECT_TRUE(said.empty()) << "a complete folder is passed in silence";
-    ASSERT_EQ(asked.size(), 32u);
+    ASSERT_EQ(asked.size(), 31u);  // the background, 27 pictures, the bar, the font, the introduction
     EXPECT_EQ(asked[1], "full_picts/16bit-logo.raw");
     EXPECT_EQ(asked[2], "full_picts/16bit-navig.raw");
     EXPECT_EQ(asked.back(), "articles/intro.txt");

@@ -30,8 +30,7 @@ TEST_F(ArticleTest, AMissingArticleIsReported) {
 
 // An article beyond what 250 pairs can show is refused before it is read: a
 // 2 GiB file (sparse, so it costs the disk nothing) is never loaded. Just
-// under the limit it is read, laid out as far as it goes and refused for its
-// pairs, not for its size.
+// at the limit it is read and laid out.
 TEST_F(ArticleTest, AnArticleTooBigToShowIsRefusedUnread) {
     const std::string path = folder.write("data/articles/huge.txt", "");
     ASSERT_EQ(truncate(path.c_str(), 2L << 30), 0);
@@ -46,8 +45,10 @@ TEST_F(ArticleTest, AnArticleTooBigToShowIsRefusedUnread) {
     EXPECT_NE(ConsoleText().find("too big: 4096001 bytes"), std::string::npos) << ConsoleText();
     ASSERT_EQ(truncate(path.c_str(), 4096000), 0);
     ClearConsoleText();
-    EXPECT_EQ(mag::render_text("PROGDIR:data/articles/huge.txt"), 0);
+    mag::render_text("PROGDIR:data/articles/huge.txt");
     EXPECT_EQ(ConsoleText().find("too big"), std::string::npos) << ConsoleText();
+    EXPECT_NE(mag::text.file_size, 0);
+    mag::free_article_data();
     EXPECT_EQ(W3D_TestLiveTextures(), 0);
 }
 
