@@ -33,7 +33,7 @@ struct Case {
     // its drawing and the draws an action makes into the buffer shown next);
     // one more frame of any of these animations draws more.
     long draws_after;
-    std::function<void(ReaderTest&)> run;
+    std::function<void()> run;
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -66,7 +66,7 @@ TEST_P(CloseInAnimationTest, StopsAtTheNextFrame) {
         }
     });
 
-    c.run(*this);
+    c.run();
 
     ASSERT_NE(requested_at, 0u) << "the animation presented only " << presented << " frames";
     EXPECT_EQ(presented_after, 0) << "frames were shown after the close request";
@@ -75,12 +75,12 @@ TEST_P(CloseInAnimationTest, StopsAtTheNextFrame) {
     EXPECT_LT(TimerNowNs() - requested_at, kHalfSecondNs) << "the animation went on waiting";
 }
 
-void press(ReaderTest& test, UWORD code) {
+// Runs the action of a key: the action stops its animations, and the input
+// handler's next look at the port ends the interaction.
+void press(UWORD code) {
     HeadlessPostRawKey(mag::display.window, code);
-    // The action runs to its end; the next look at the port ends the loop.
     EXPECT_EQ(mag::GetInput(mag::display.window), 1);
     EXPECT_EQ(mag::loop.esc, 1) << "the close request did not end the interaction";
-    (void)test;
 }
 
 using mag::display;
@@ -88,45 +88,45 @@ using mag::display;
 const Case kCases[] = {
     // The navigation picture's steps show each level twice: the request
     // after the first showing leaves the step's two draws of six tiles.
-    {"NavigationFadeIn", State::Intro, 7, 12, [](ReaderTest&) { mag::navigation_fade_in(); }},
-    {"MenuRoll", State::Intro, 2, 0, [](ReaderTest&) { mag::menu_3d_effect(display.context, 0.99f, 1, 0); }},
-    {"ClipFromAbove", State::Intro, 5, 0, [](ReaderTest&) { mag::effect_clip(display.context, 2, 1); }},
-    {"ClipFromBelow", State::Intro, 5, 0, [](ReaderTest&) { mag::effect_clip(display.context, 2, 2); }},
-    {"ClipFromTheLeft", State::Intro, 5, 0, [](ReaderTest&) { mag::effect_clip(display.context, 2, 3); }},
-    {"ClipFromTheRight", State::Intro, 5, 0, [](ReaderTest&) { mag::effect_clip(display.context, 2, 4); }},
-    {"SceneWipeIn", State::SceneList, 30, 0, [](ReaderTest&) { mag::horisont_scene_effect_up(); }},
-    {"SceneWipeOut", State::SceneList, 30, 0, [](ReaderTest&) { mag::horisont_scene_effect_down(); }},
-    {"CodingWipeIn", State::CodingList, 30, 0, [](ReaderTest&) { mag::horisont_coding_effect_up(); }},
-    {"CodingWipeOut", State::CodingList, 30, 0, [](ReaderTest&) { mag::horisont_coding_effect_down(); }},
-    {"SceneFadeOut", State::SceneList, 4, 0, [](ReaderTest&) { mag::fade_out_scene(); }},
-    {"CodingFadeOut", State::CodingList, 4, 0, [](ReaderTest&) { mag::fade_out_coding(); }},
-    {"OptionsFadeIn", State::Options, 4, 0, [](ReaderTest&) { mag::fade_in_options(); }},
-    {"OptionsFadeOut", State::Options, 4, 0, [](ReaderTest&) { mag::fade_out_options(); }},
-    {"OptionsPictureSplit", State::Options, 4, 0, [](ReaderTest&) { mag::draw_effect_options_pict(0, 3, 1); }},
-    {"TextFadeUp", State::Intro, 4, 0, [](ReaderTest&) { mag::fadeup(); }},
-    {"TextFadeDown", State::Intro, 4, 0, [](ReaderTest&) { mag::fadedown(); }},
-    {"PageTurn", State::Intro, 6, 0, [](ReaderTest& t) { press(t, 0x49); }},
-    {"LineSteps", State::Intro, 3, 0, [](ReaderTest&) { mag::down(); }},
-    // Actions: the menu item is drawn once more into the next buffer, the
-    // clip and list pictures stand in for the frames they would have ended.
-    {"SceneSectionChange", State::Intro, 40, 4, [](ReaderTest& t) { press(t, 0x21); }},
-    {"CodingSectionChange", State::SceneList, 120, 10, [](ReaderTest& t) { press(t, 0x33); }},
-    {"OptionsPageOpening", State::CodingList, 150, 4, [](ReaderTest& t) { press(t, 0x18); }},
-    {"SceneArticleOpening", State::SceneList, 6, 6, [](ReaderTest& t) { press(t, 0x44); }},
-    {"CodingArticleOpening", State::CodingList, 6, 6, [](ReaderTest& t) { press(t, 0x44); }},
-    {"BackToTheList", State::SceneArticle, 8, 4, [](ReaderTest& t) { press(t, 0x45); }},
+    {"NavigationFadeIn", State::Intro, 7, 12, [] { mag::navigation_fade_in(); }},
+    {"MenuRoll", State::Intro, 2, 0, [] { mag::menu_3d_effect(display.context, 0.99f, 1, 0); }},
+    {"ClipFromAbove", State::Intro, 5, 0, [] { mag::effect_clip(display.context, 2, 1); }},
+    {"ClipFromBelow", State::Intro, 5, 0, [] { mag::effect_clip(display.context, 2, 2); }},
+    {"ClipFromTheLeft", State::Intro, 5, 0, [] { mag::effect_clip(display.context, 2, 3); }},
+    {"ClipFromTheRight", State::Intro, 5, 0, [] { mag::effect_clip(display.context, 2, 4); }},
+    {"SceneWipeIn", State::SceneList, 30, 0, [] { mag::horisont_scene_effect_up(); }},
+    {"SceneWipeOut", State::SceneList, 30, 0, [] { mag::horisont_scene_effect_down(); }},
+    {"CodingWipeIn", State::CodingList, 30, 0, [] { mag::horisont_coding_effect_up(); }},
+    {"CodingWipeOut", State::CodingList, 30, 0, [] { mag::horisont_coding_effect_down(); }},
+    {"SceneFadeOut", State::SceneList, 4, 0, [] { mag::fade_out_scene(); }},
+    {"CodingFadeOut", State::CodingList, 4, 0, [] { mag::fade_out_coding(); }},
+    {"OptionsFadeIn", State::Options, 4, 0, [] { mag::fade_in_options(); }},
+    {"OptionsFadeOut", State::Options, 4, 0, [] { mag::fade_out_options(); }},
+    {"OptionsPictureSplit", State::Options, 4, 0, [] { mag::draw_effect_options_pict(0, 3, 1); }},
+    {"TextFadeUp", State::Intro, 4, 0, [] { mag::fadeup(); }},
+    {"TextFadeDown", State::Intro, 4, 0, [] { mag::fadedown(); }},
+    {"PageTurn", State::Intro, 6, 0, [] { press(0x49); }},
+    {"LineSteps", State::Intro, 3, 0, [] { mag::down(); }},
+    // Actions: what the frame in progress still draws (menu items, the clip
+    // at rest, the text area's repaint) into the buffer it would show next.
+    {"SceneSectionChange", State::Intro, 40, 4, [] { press(0x21); }},
+    {"CodingSectionChange", State::SceneList, 120, 10, [] { press(0x33); }},
+    {"OptionsPageOpening", State::CodingList, 150, 4, [] { press(0x18); }},
+    {"SceneArticleOpening", State::SceneList, 6, 6, [] { press(0x44); }},
+    {"CodingArticleOpening", State::CodingList, 6, 6, [] { press(0x44); }},
+    {"BackToTheList", State::SceneArticle, 8, 4, [] { press(0x45); }},
     // The exit item draws its five items twice after its roll, then pauses
     // for 20 ticks.
-    {"ExitItem", State::Intro, 8, 10, [](ReaderTest& t) { press(t, 0x10); }},
+    {"ExitItem", State::Intro, 8, 10, [] { press(0x10); }},
     // The pulse draws its highlight once more into the next buffer.
     {"OptionsPagePulse", State::Options, 5, 2,
-     [](ReaderTest&) {
+     [] {
          mag::loop.any_key = 0;
          EXPECT_EQ(mag::interaction_loop(), 1);
          EXPECT_EQ(mag::loop.esc, 1);
      }},
     {"SceneListPulse", State::SceneList, 5, 0,
-     [](ReaderTest&) {
+     [] {
          EXPECT_EQ(mag::interaction_loop(), 1);
          EXPECT_EQ(mag::loop.esc, 1);
      }},
