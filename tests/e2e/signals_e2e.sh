@@ -53,12 +53,8 @@ start_with_output "$E2E_TMP/pipe"
 e2e_until "the pipe's reader to end" eval '! kill -0 '"$head_pid"' 2>/dev/null'
 wait "$head_pid"
 e2e_wait_window "Talmora #2" >/dev/null
-e2e_reader_window_plain() {
-  E2E_READER=$E2E_WID
-  xdotool windowfocus --sync "$E2E_READER" 2>/dev/null || true
-  e2e_geometry "$E2E_READER"
-}
-e2e_reader_window_plain
+xdotool windowfocus --sync "$E2E_WID" 2>/dev/null || true
+e2e_geometry "$E2E_WID"
 xdotool key space
 e2e_until "the introduction" intro_shown
 e2e_alive || e2e_fail "the reader ended once its output pipe closed"
