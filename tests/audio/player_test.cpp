@@ -1,6 +1,7 @@
 // The module player: gap-free playback in every quality, stopping, and the
 // ways a start can fail.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -162,6 +163,20 @@ TEST_F(PlayerTest, AFailedStartSaysWhyAndLeavesNoPlayer) {
         mag::stop_any_module();
         EXPECT_EQ(TimerNowNs(), start) << "nothing to stop, nothing to wait for";
     }
+}
+
+// A file far beyond any module (2 GiB, sparse) is refused before it is
+// read, with a line naming it; the reader's memory never holds it.
+TEST_F(PlayerTest, AFileTooBigForAModuleIsRefusedUnread) {
+    const std::string where = folder.write("data/music/huge.mod", {});
+    ASSERT_EQ(truncate((folder.root() + "/data/music/huge.mod").c_str(), 2L << 30), 0);
+    ClearConsoleText();
+    EXPECT_EQ(mag::play_module(where.c_str()), 0);
+    EXPECT_EQ(ConsoleLines(), (std::vector<std::string>{"module " + where +
+                                                            " is too big: 2147483648 bytes, at most 16777216",
+                                                        kFailureLine}));
+    EXPECT_EQ(mag::music.modbuf, nullptr);
+    EXPECT_EQ(RunningProcessCount(), 0);
 }
 
 TEST_F(PlayerTest, WithoutAnAudioDeviceThePlayerEndsByItself) {

@@ -59,7 +59,23 @@ TEST(CommandLine, EachOptionAndFaultFromTheTable) {
         {{"--data", "/no/such/folder"}, false, 2, 0, 0, 0, "", false, "no data folder '/no/such/folder'"},
         {{"--watch", "/"}, false, 2, 0, 0, 0, "", false, "no issue folder '/' (it holds issue.toml)"},
         {{"--window", "extra"}, false, 2, 0, 0, 0, "", false, "unexpected argument 'extra'"},
-        {{"--window=yes"}, false, 2, 0, 0, 0, "", false, "mag: "},
+        // A value given to an option that takes none: the option is named,
+        // whatever the value (a NUL or a TAB took its place once).
+        {{"--window=yes"}, false, 2, 0, 0, 0, "", false, "mag: option '--window' takes no value"},
+        {{"--window=1"}, false, 2, 0, 0, 0, "", false, "mag: option '--window' takes no value"},
+        {{"--win=\t"}, false, 2, 0, 0, 0, "", false, "mag: option '--window' takes no value"},
+        {{"--help="}, false, 2, 0, 0, 0, "", false, "mag: option '--help' takes no value"},
+        {{"--frame-stats=x"}, false, 2, 0, 0, 0, "", false, "mag: option '--frame-stats' takes no value"},
+        // Values from outside are quoted with their control bytes escaped:
+        // no forged second line, no escape sequence reaches the terminal.
+        {{"--quality", "x\nmag: all fine"}, false, 2, 0, 0, 0, "", false,
+         "mag: invalid quality 'x\\nmag: all fine'"},
+        {{"--article", "\x1b[2J\x1b]0;title\x07"}, false, 2, 0, 0, 0, "", false,
+         "unknown article '\\x1B[2J\\x1B]0;title\\x07'"},
+        {{"--data", "/no/such\rfolder\xff"}, false, 2, 0, 0, 0, "", false, "no data folder '/no/such\\rfolder\\xFF'"},
+        {{"--window", "extra\n"}, false, 2, 0, 0, 0, "", false, "unexpected argument 'extra\\n'"},
+        {{"--bogus\t"}, false, 2, 0, 0, 0, "", false, "unknown or ambiguous option '--bogus\\t'"},
+        {{"-\x1b"}, false, 2, 0, 0, 0, "", false, "unknown option '-\\x1B'"},
     };
     for (const Case& c : cases) {
         std::string shown;

@@ -54,7 +54,7 @@ status=$?
 [ "$(wc -l <"$work/bad.err")" -eq 1 ] || fail "--count 3: error output not one line: $(cat "$work/bad.err")"
 
 # Xvfb picks a free display number itself and writes it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 # Every wait below gives up after 60 s, enough for a loaded 2-core machine.
 for _ in $(seq 600); do
@@ -107,6 +107,29 @@ status=$?
 grep -qx '\*\*\*Break' "$work/break.out" || fail "break: no '***Break' line: $(cat "$work/break.out")"
 counted=$(grep -c "^count = " "$work/break.out")
 [ "$counted" -ge 1 ] && [ "$counted" -lt 10 ] || fail "break: $counted counts printed, expected 1..9"
+
+# SIGTERM and SIGHUP (a closed terminal) are a break like Ctrl-C.
+for sig in TERM HUP; do
+    "$probe" >"$work/$sig.out" 2>"$work/$sig.err" &
+    probe_pid=$!
+    for _ in $(seq 600); do
+        grep -q "^count = " "$work/$sig.out" && break
+        sleep 0.1
+    done
+    kill -"$sig" "$probe_pid"
+    wait "$probe_pid"
+    status=$?
+    [ "$status" -eq 130 ] || fail "SIG$sig: exit status $status, expected 130"
+    grep -qx '\*\*\*Break' "$work/$sig.out" || fail "SIG$sig: no '***Break' line: $(cat "$work/$sig.out")"
+done
+
+# Started without standard output, or into a pipe that closes after the first
+# line: the probe still counts to its end and exits 0.
+timeout 60 "$probe" >&- 2>"$work/closed.err"
+status=$?
+[ "$status" -eq 0 ] || fail "closed output: exit status $status, expected 0 ($(cat "$work/closed.err"))"
+status=$( { timeout 60 "$probe" 2>"$work/pipe.err"; echo $? >"$work/pipe.status"; } | head -n1 >/dev/null; cat "$work/pipe.status")
+[ "$status" = "0" ] || fail "output pipe closed: exit status $status, expected 0"
 
 if [ "$failures" -ne 0 ]; then
     echo "--- run output"; cat "$work/run.out" "$work/run.err"

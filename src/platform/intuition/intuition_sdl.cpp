@@ -381,6 +381,7 @@ void host_start() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);  // the terminal went away: close down as asked
     g_exec_wait_hook = wait_hook;
     g_dos_delay_hook = pump;
 }
