@@ -63,7 +63,11 @@ e2e_wait_output "^music: muted$" 20 || e2e_fail "M did not mute the music"
 xdotool key m
 e2e_wait_output "^music: on$" 20 || e2e_fail "M did not bring the music back"
 
-# The screenshot is the picture on view: the same pixels as the window.
+# The screenshot is the picture on view: the same pixels as the window. The
+# introduction's text may still be fading in: the picture must have settled,
+# or the saved frame and the window's, grabbed a moment later, differ.
+e2e_geometry "$wid"
+e2e_wait_still "a settled picture before F12" 0 0 640 480
 xdotool key F12
 e2e_wait_output "^screenshot: " 20 || e2e_fail "F12 saved nothing"
 shot=$(sed -n 's/^screenshot: //p' "$E2E_OUT" | head -1)
