@@ -79,6 +79,17 @@ e2e_screenshot "$E2E_TMP/window.png"
 differing=$(/usr/bin/compare -metric AE "$shot" "$E2E_TMP/window-only.png" null: 2>&1)
 [ "$differing" = "0" ] || e2e_fail "the screenshot differs from the window in $differing pixels"
 
+# A host key held down acts once: the presses the keyboard repeats while it
+# is held are not new presses. M held (three presses without a release),
+# released, then F12: the screenshot's line comes after every line the
+# presses before it gave, and between them must be one "music: muted".
+before=$(wc -l <"$E2E_OUT")
+xdotool keydown m keydown m keydown m keyup m key F12
+screenshots_at_least() { [ "$(grep -c "^screenshot: " "$E2E_OUT")" -ge "$1" ]; }
+e2e_until "a second screenshot" screenshots_at_least 2
+held=$(sed -n "$((before + 1)),\$p" "$E2E_OUT" | sed '/^screenshot: /q' | grep "^music: " | tr '\n' ' ')
+[ "$held" = "music: muted " ] || e2e_fail "M held down gave: '$held' (wanted one 'music: muted')"
+
 # None of the host's keys reached the reader: it is still on the
 # introduction and ends through its shutdown as usual.
 e2e_close_and_expect_clean_exit
