@@ -80,11 +80,14 @@ differing=$(/usr/bin/compare -metric AE "$shot" "$E2E_TMP/window-only.png" null:
 [ "$differing" = "0" ] || e2e_fail "the screenshot differs from the window in $differing pixels"
 
 # A host key held down acts once: the presses the keyboard repeats while it
-# is held are not new presses. M held (three presses without a release),
-# released, then F12: the screenshot's line comes after every line the
-# presses before it gave, and between them must be one "music: muted".
+# is held are not new presses. M is held for a second and a half, long
+# enough for the X server's auto-repeat (after 660 ms, 25 a second) to send
+# it again many times; then F12, whose line comes after every line the
+# presses before it gave: between them there must be one "music: muted".
 before=$(wc -l <"$E2E_OUT")
-xdotool keydown m keydown m keydown m keyup m key F12
+xdotool keydown m
+sleep 1.5  # the key held down, not a wait for the reader
+xdotool keyup m key F12
 screenshots_at_least() { [ "$(grep -c "^screenshot: " "$E2E_OUT")" -ge "$1" ]; }
 e2e_until "a second screenshot" screenshots_at_least 2
 held=$(sed -n "$((before + 1)),\$p" "$E2E_OUT" | sed '/^screenshot: /q' | grep "^music: " | tr '\n' ' ')
