@@ -161,7 +161,10 @@ for stage in "${stages[@]}"; do
 done
 
 echo "== summary"
+passed_stages=0
 for stage in "${stages[@]}"; do
   echo "${titles[$stage]}: ${results[$stage]}"
+  case "${results[$stage]}" in passed:*) passed_stages=$((passed_stages + 1)) ;; esac
 done
+echo "stages: $passed_stages passed, $((${#stages[@]} - passed_stages)) failed"
 exit "$failed"

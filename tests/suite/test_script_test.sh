@@ -112,6 +112,7 @@ expect_line fresh 'audio and exec tests under ThreadSanitizer: passed: 12 tests 
 expect_line fresh 'article layout fuzzing: passed: 1000 fuzz inputs \([0-9]+ s\)'
 expect_line fresh 'random-input soak \(sanitizer build\): passed: 42 soak actions \([0-9]+ s\)'
 expect_line fresh 'browser edition: build and browser test: passed: 1 tests \([0-9]+ s\)'
+[ "$(tail -1 "$OUT")" = "stages: 6 passed, 0 failed" ] || fail "fresh: last line '$(tail -1 "$OUT")'"
 # Every ctest call fails on finding no test; every build configured has
 # its tests on.
 if grep '^ctest ' "$CALLS_LOG" | grep -vq -- '--no-tests=error'; then
@@ -130,6 +131,7 @@ while read -r name setting stage; do
   expect_line "$name" "$stage: failed.*"
   passed=$(grep -c ': passed: ' "$OUT")
   [ "$passed" = 5 ] || fail "$name: $passed stages passed, not the other 5"
+  [ "$(tail -1 "$OUT")" = "stages: 5 passed, 1 failed" ] || fail "$name: last line '$(tail -1 "$OUT")'"
 done <<'CASES'
 no-e2e FAKE_E2E_TESTS=0 optimised build and end-to-end tests
 no-unit FAKE_UNIT_TESTS=0 AddressSanitizer \+ UndefinedBehaviorSanitizer build and unit tests
