@@ -112,6 +112,21 @@ TEST(CommandLine, DataFolderIsTakenAsGiven) {
     std::filesystem::remove_all(folder);
 }
 
+// A data folder given through a symbolic link (an issue kept elsewhere and
+// linked into place) is a data folder like any other.
+TEST(CommandLine, DataFolderThroughALinkIsTaken) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "mag-command-line-kept";
+    const std::filesystem::path link = std::filesystem::temp_directory_path() / "mag-command-line-link";
+    std::filesystem::remove_all(link);
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directory_symlink(folder, link);
+    const mag::ParseResult result = parse({"--data", link.string()});
+    EXPECT_EQ(result.action, mag::ParseResult::RUN) << result.text;
+    EXPECT_EQ(result.options.data_dir, link.string());
+    std::filesystem::remove_all(link);
+    std::filesystem::remove_all(folder);
+}
+
 TEST(CommandLine, ParsingTwiceGivesTheSameResult) {
     // getopt_long keeps state between calls; a second parse must not see it.
     EXPECT_EQ(parse({"--fx-only", "--window"}).options.sound, 2);

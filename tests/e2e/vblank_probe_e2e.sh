@@ -53,8 +53,10 @@ status=$?
 [ -s "$work/bad.out" ] && fail "--count 3: printed on standard output: $(cat "$work/bad.out")"
 [ "$(wc -l <"$work/bad.err")" -eq 1 ] || fail "--count 3: error output not one line: $(cat "$work/bad.err")"
 
-# Xvfb picks a free display number itself and writes it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display number itself and writes it once it accepts
+# clients; -noreset keeps it from resetting (and refusing clients) whenever
+# its last client leaves.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 # Every wait below gives up after 60 s, enough for a loaded 2-core machine.
 for _ in $(seq 600); do

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -19,8 +20,9 @@
 // recording. Requests still playing go on playing.
 void AhiHeadlessReset();
 // Whether an output can be had and is open; false plays the missing sound
-// card, for the opening at start-up and for every OpenDevice after it.
-void AhiHeadlessSetAvailable(bool available);
+// card, for the opening at start-up and for every OpenDevice after it, with
+// `why` as the host's reason.
+void AhiHeadlessSetAvailable(bool available, const std::string& why = "no sound card in this headless run");
 // How many times the host's output was opened in this program, and the
 // thread that did it (a default id before the first time).
 int AhiHeadlessOutputOpenings();

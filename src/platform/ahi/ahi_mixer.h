@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "platform/exec/exec.h"
 
@@ -15,17 +16,18 @@ const DeviceOps* AhiMixerOps();
 
 // Provided by the backend: makes the host's audio output ready and starts
 // pulling the mixer. Called once in the run, by AhiOpenOutput on the main
-// task; false when no audio output can be had.
-bool AhiBackendOpenOutput();
+// task; false, with the host's reason in `why`, when no audio output can be
+// had.
+bool AhiBackendOpenOutput(std::string& why);
 
 // Provided by the backend: what it sets up before the device is first made
 // known (the link wait below; the headless clock's pacing). Called once, by
 // AhiDeviceRegister.
 void AhiBackendPrepareDevice();
 
-// Whether OpenDevice finds an output: set by AhiOpenOutput (and by the
-// headless backend's test controls).
-void AhiMixerSetOutputOpen(bool open);
+// Whether OpenDevice finds an output, and when not, why: set by
+// AhiOpenOutput (and by the headless backend's test controls).
+void AhiMixerSetOutputOpen(bool open, const std::string& why = {});
 
 // The output's frames per second (48000 until a backend says otherwise).
 void AhiMixerSetOutputRate(std::uint32_t rate);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "platform/ahi/ahi.h"
@@ -56,17 +57,19 @@ void on_clock(std::uint64_t now) {
 }
 
 std::atomic<int> g_openings{0};
+std::string g_unavailable_reason;
 std::mutex g_opener_lock;
 std::thread::id g_opener;
 
 }  // namespace
 
-bool AhiBackendOpenOutput() {
+bool AhiBackendOpenOutput(std::string& why) {
     ++g_openings;
     {
         std::lock_guard<std::mutex> guard(g_opener_lock);
         g_opener = std::this_thread::get_id();
     }
+    if (!g_available.load()) why = g_unavailable_reason;
     return g_available.load();
 }
 
@@ -95,9 +98,10 @@ void AhiHeadlessReset() {
     restart_pace_locked();
 }
 
-void AhiHeadlessSetAvailable(bool available) {
+void AhiHeadlessSetAvailable(bool available, const std::string& why) {
     g_available.store(available);
-    AhiMixerSetOutputOpen(available);
+    g_unavailable_reason = available ? std::string() : why;
+    AhiMixerSetOutputOpen(available, g_unavailable_reason);
 }
 
 int AhiHeadlessOutputOpenings() { return g_openings.load(); }

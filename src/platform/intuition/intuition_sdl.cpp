@@ -34,6 +34,7 @@
 #include "platform/intuition/intuition_host.h"
 #include "platform/intuition/picture_fit.h"
 #include "platform/intuition/raw_keys.h"
+#include "platform/intuition/x_display_check.h"
 #include "platform/timer/timer.h"
 
 namespace {
@@ -92,7 +93,17 @@ std::string g_no_display;  // why no display could be opened
 void refuse_display(const std::string& why) {
     const char* display = SDL_getenv("DISPLAY");
     g_no_display = why;
-    g_no_display += display && *display ? std::string(" (DISPLAY is ") + display + ")" : " (DISPLAY is not set)";
+    if (!display || !*display) {
+        g_no_display += " (DISPLAY is not set)";
+    } else {
+        // SDL's X11 driver does not say why it could not open the display:
+        // its socket does.
+        const XDisplayCheck x = CheckXDisplay(display);
+        g_no_display += std::string(" (DISPLAY is ") + display;
+        if (x.checked && !x.answers) g_no_display += "; " + x.reason;
+        if (x.checked && x.answers) g_no_display += ", whose X server accepts connections now";
+        g_no_display += ")";
+    }
     g_sdl_failed = true;
 }
 
