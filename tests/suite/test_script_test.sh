@@ -68,7 +68,8 @@ case " $* " in *" --no-tests=error "*) strict=1 ;; esac
 if [ "$(cat MAG_TESTS 2>/dev/null)" = ON ]; then
   case " $* " in
     *" -L e2e "*) n=${FAKE_E2E_TESTS:-9} ;;
-    *" -LE e2e "*) n=${FAKE_UNIT_TESTS:-30} ;;
+    *" -LE e2e|package "*) n=${FAKE_UNIT_TESTS:-30} ;;
+    *" -L package "*) n=${FAKE_PACKAGE_TESTS:-1} ;;
     *" -L web "*) n=1; skipped=${FAKE_WEB_SKIPPED:-0} ;;
   esac
 fi
@@ -112,7 +113,8 @@ expect_line fresh 'audio and exec tests under ThreadSanitizer: passed: 12 tests 
 expect_line fresh 'article layout fuzzing: passed: 1000 fuzz inputs \([0-9]+ s\)'
 expect_line fresh 'random-input soak \(sanitizer build\): passed: 42 soak actions \([0-9]+ s\)'
 expect_line fresh 'browser edition: build and browser test: passed: 1 tests \([0-9]+ s\)'
-[ "$(tail -1 "$OUT")" = "stages: 6 passed, 0 failed" ] || fail "fresh: last line '$(tail -1 "$OUT")'"
+expect_line fresh 'Debian packages: cpack, lintian, install and purge: passed: 1 tests \([0-9]+ s\)'
+[ "$(tail -1 "$OUT")" = "stages: 7 passed, 0 failed" ] || fail "fresh: last line '$(tail -1 "$OUT")'"
 # Every ctest call fails on finding no test; every build configured has
 # its tests on.
 if grep '^ctest ' "$CALLS_LOG" | grep -vq -- '--no-tests=error'; then
@@ -130,10 +132,11 @@ while read -r name setting stage; do
   [ "$STATUS" != 0 ] || fail "$name: the run passed though a stage ran no test"
   expect_line "$name" "$stage: failed.*"
   passed=$(grep -c ': passed: ' "$OUT")
-  [ "$passed" = 5 ] || fail "$name: $passed stages passed, not the other 5"
-  [ "$(tail -1 "$OUT")" = "stages: 5 passed, 1 failed" ] || fail "$name: last line '$(tail -1 "$OUT")'"
+  [ "$passed" = 6 ] || fail "$name: $passed stages passed, not the other 6"
+  [ "$(tail -1 "$OUT")" = "stages: 6 passed, 1 failed" ] || fail "$name: last line '$(tail -1 "$OUT")'"
 done <<'CASES'
 no-e2e FAKE_E2E_TESTS=0 optimised build and end-to-end tests
+no-package FAKE_PACKAGE_TESTS=0 Debian packages: cpack, lintian, install and purge
 no-unit FAKE_UNIT_TESTS=0 AddressSanitizer \+ UndefinedBehaviorSanitizer build and unit tests
 no-gtest FAKE_EXEC_TESTS=0 audio and exec tests under ThreadSanitizer
 no-fuzz FAKE_FUZZ_INPUTS=0 article layout fuzzing
