@@ -38,6 +38,9 @@ TEST(ProbeCommandLine, EachWordFromTheTable) {
         {{"--help", "--version"}, false, 2, "vblank-probe: unexpected argument '--version'"},
         {{"--version", "x"}, false, 2, "vblank-probe: unexpected argument 'x'"},
         {{"x", "--help"}, false, 2, "vblank-probe: unexpected argument 'x'"},
+        // Outside bytes reach the terminal escaped, on one line.
+        {{"--\x1b]0;x\x07"}, false, 2, "vblank-probe: unknown option '--\\x1B]0;x\\x07'"},
+        {{"a\nb"}, false, 2, "vblank-probe: unexpected argument 'a\\nb'"},
     };
     for (const Case& c : cases) {
         std::string shown;

@@ -1,6 +1,8 @@
 // The probe's own small command line, in the style of GNU tools.
 #include "probe_command_line.h"
 
+#include "platform/dos/escape.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -54,11 +56,11 @@ CommandLineResult ParseCommandLine(int argc, char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i] ? argv[i] : "";
         if (word == "--help" || word == "--version") continue;
-        if (word.size() > 1 && word[0] == '-') return Refuse("unknown option '" + word + "'");
-        return Refuse("unexpected argument '" + word + "'");
+        if (word.size() > 1 && word[0] == '-') return Refuse("unknown option '" + EscapeForConsole(word) + "'");
+        return Refuse("unexpected argument '" + EscapeForConsole(word) + "'");
     }
     // Help or version stands alone.
-    if (argc > 2) return Refuse("unexpected argument '" + std::string(argv[2]) + "'");
+    if (argc > 2) return Refuse("unexpected argument '" + EscapeForConsole(argv[2]) + "'");
     return End(std::strcmp(argv[1], "--help") == 0 ? kUsage : kVersion);
 }
 
