@@ -86,8 +86,32 @@ struct SpanShade {
     bool keyed;
 };
 
-// dst[i] = shade(src[i], dst[i]) for i in 0..n-1.
+// dst[i] = shade(src[i], dst[i]) for i in 0..n-1, by the widest loop of
+// SpanLoop the processor runs (picked on the first call).
 void shade_span(std::uint32_t* dst, const std::uint32_t* src, int n, const SpanShade& shade);
+
+// The span loops, all giving the same words: one pixel at a time (every
+// build), SSE2 (x86-64 and the browser's 128-bit SIMD), AVX2 (x86 builds, on
+// processors that have it).
+enum class SpanLoop { portable, sse2, avx2 };
+
+// Whether this build has the loop and this processor runs it.
+bool span_loop_available(SpanLoop loop);
+
+// The loop shade_span() uses: the widest available one.
+SpanLoop chosen_span_loop();
+
+// shade_span() by the given loop, which span_loop_available() has granted;
+// tests hold the loops against each other with it.
+void shade_span_by(SpanLoop loop, std::uint32_t* dst, const std::uint32_t* src, int n, const SpanShade& shade);
+
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__) && !defined(__EMSCRIPTEN__)
+#define W3D_HAS_AVX2_SPAN 1
+// The AVX2 loop (w3d_span_avx2.cpp); only for processors that run AVX2.
+void shade_span_avx2(std::uint32_t* dst, const std::uint32_t* src, int n, const SpanShade& shade);
+#else
+#define W3D_HAS_AVX2_SPAN 0
+#endif
 
 // Memory for the converted rows, allocated when the texture is first drawn
 // (w3d_texture.cpp); false when there is none to be had.

@@ -1,6 +1,7 @@
 // The inner loop of the quad path: shading one horizontal span of texels into
 // the target. Four pixels at a time in SSE2 (part of every x86-64), one at a
-// time elsewhere and for the tail; both compute the same integers.
+// time elsewhere and for the tail; both compute the same integers. Processors
+// with AVX2 take the eight-pixel loop of w3d_span_avx2.cpp instead.
 #include <cstdint>
 
 #include "platform/w3d/w3d_internal.h"
@@ -82,16 +83,78 @@ int shade_vector(std::uint32_t* dst, const std::uint32_t* src, int n, const Span
 
 }  // namespace
 
-void shade_span(std::uint32_t* dst, const std::uint32_t* src, int n, const SpanShade& p) {
-    int i = 0;
+namespace {
+
+void shade_portable(std::uint32_t* dst, const std::uint32_t* src, int n, const SpanShade& p) {
+    for (int i = 0; i < n; ++i) shade_one(dst + i, src[i], p);
+}
+
 #if defined(__SSE2__)
+void shade_sse2(std::uint32_t* dst, const std::uint32_t* src, int n, const SpanShade& p) {
+    int i = 0;
     if (p.blend) {
         i = p.keyed ? shade_vector<true, true>(dst, src, n, p) : shade_vector<true, false>(dst, src, n, p);
     } else {
         i = p.keyed ? shade_vector<false, true>(dst, src, n, p) : shade_vector<false, false>(dst, src, n, p);
     }
-#endif
     for (; i < n; ++i) shade_one(dst + i, src[i], p);
+}
+#endif
+
+using SpanFn = void (*)(std::uint32_t*, const std::uint32_t*, int, const SpanShade&);
+
+SpanFn loop_fn(SpanLoop loop) {
+    switch (loop) {
+#if defined(__SSE2__)
+        case SpanLoop::sse2: return shade_sse2;
+#endif
+#if W3D_HAS_AVX2_SPAN
+        case SpanLoop::avx2: return shade_span_avx2;
+#endif
+        default: return shade_portable;
+    }
+}
+
+}  // namespace
+
+bool span_loop_available(SpanLoop loop) {
+    switch (loop) {
+        case SpanLoop::portable: return true;
+        case SpanLoop::sse2:
+#if defined(__SSE2__)
+            return true;
+#else
+            return false;
+#endif
+        case SpanLoop::avx2:
+#if W3D_HAS_AVX2_SPAN
+            // Also checks that the system saves the wide registers.
+            __builtin_cpu_init();
+            return __builtin_cpu_supports("avx2");
+#else
+            return false;
+#endif
+    }
+    return false;
+}
+
+void shade_span_by(SpanLoop loop, std::uint32_t* dst, const std::uint32_t* src, int n, const SpanShade& shade) {
+    loop_fn(loop)(dst, src, n, shade);
+}
+
+SpanLoop chosen_span_loop() {
+    static const SpanLoop chosen = [] {
+        for (SpanLoop loop : {SpanLoop::avx2, SpanLoop::sse2}) {
+            if (span_loop_available(loop)) return loop;
+        }
+        return SpanLoop::portable;
+    }();
+    return chosen;
+}
+
+void shade_span(std::uint32_t* dst, const std::uint32_t* src, int n, const SpanShade& shade) {
+    static const SpanFn chosen = loop_fn(chosen_span_loop());
+    chosen(dst, src, n, shade);
 }
 
 }  // namespace w3d
