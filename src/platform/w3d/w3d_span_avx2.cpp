@@ -16,7 +16,7 @@ namespace {
 
 // The constants of one span.
 struct Consts {
-    __m256i zero, q, half, a, by257, alpha_bits, rgb_bits;
+    __m256i zero, q, half, a, ia, by257, alpha_bits, rgb_bits;
 };
 
 W3D_AVX2 inline Consts consts_of(const SpanShade& p) {
@@ -27,6 +27,7 @@ W3D_AVX2 inline Consts consts_of(const SpanShade& p) {
                   _mm256_setr_epi16(qb, qg, qr, 0, qb, qg, qr, 0, qb, qg, qr, 0, qb, qg, qr, 0),
                   _mm256_set1_epi16(128),
                   _mm256_set1_epi16(static_cast<short>(p.alpha)),
+                  _mm256_set1_epi16(static_cast<short>(255 - p.alpha)),
                   _mm256_set1_epi16(257),
                   _mm256_set1_epi32(static_cast<int>(0xFF000000u)),
                   _mm256_set1_epi32(0x00FFFFFF)};
@@ -37,23 +38,20 @@ template <bool Blend, bool Keyed>
 W3D_AVX2 inline __m256i shade8(__m256i t, __m256i d, const Consts& c) {
     // Unpacking works within each 128-bit half and packing undoes it the
     // same way, so pixel order survives.
-    __m256i lo = _mm256_unpacklo_epi8(t, c.zero);
-    __m256i hi = _mm256_unpackhi_epi8(t, c.zero);
-    lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(lo, c.q), c.half), 8);
-    hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(hi, c.q), c.half), 8);
+    // modulate(t, q) = (t * q + 128) >> 8 is what the rounding multiply
+    // gives for t << 7 times q: (t * q * 128 + 2^14) >> 15.
+    __m256i lo = _mm256_mulhrs_epi16(_mm256_slli_epi16(_mm256_unpacklo_epi8(t, c.zero), 7), c.q);
+    __m256i hi = _mm256_mulhrs_epi16(_mm256_slli_epi16(_mm256_unpackhi_epi8(t, c.zero), 7), c.q);
     if constexpr (Blend) {
-        // s * a + d * (255 - a) as d * 255 + (s - d) * a (16-bit wrap-around
-        // cancels out, the sum is below 65536); then div255(x) as
-        // (x + 128) * 257 >> 16, which rounds like (y + (y >> 8)) >> 8 with
-        // y = x + 128 for every integer y.
+        // s * a + d * (255 - a) + 128 stays below 65536; div255() of it is
+        // then y * 257 >> 16 with y = x + 128, which rounds like
+        // (y + (y >> 8)) >> 8 for every integer y.
         const __m256i dlo = _mm256_unpacklo_epi8(d, c.zero);
         const __m256i dhi = _mm256_unpackhi_epi8(d, c.zero);
-        lo = _mm256_add_epi16(_mm256_sub_epi16(_mm256_slli_epi16(dlo, 8), dlo),
-                              _mm256_mullo_epi16(_mm256_sub_epi16(lo, dlo), c.a));
-        hi = _mm256_add_epi16(_mm256_sub_epi16(_mm256_slli_epi16(dhi, 8), dhi),
-                              _mm256_mullo_epi16(_mm256_sub_epi16(hi, dhi), c.a));
-        lo = _mm256_mulhi_epu16(_mm256_add_epi16(lo, c.half), c.by257);
-        hi = _mm256_mulhi_epu16(_mm256_add_epi16(hi, c.half), c.by257);
+        lo = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(lo, c.a), _mm256_mullo_epi16(dlo, c.ia)), c.half);
+        hi = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(hi, c.a), _mm256_mullo_epi16(dhi, c.ia)), c.half);
+        lo = _mm256_mulhi_epu16(lo, c.by257);
+        hi = _mm256_mulhi_epu16(hi, c.by257);
     }
     __m256i out = _mm256_and_si256(_mm256_packus_epi16(lo, hi), c.rgb_bits);
     if constexpr (Keyed) {
