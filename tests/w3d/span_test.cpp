@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct LoopCase {
     const char* name;
     SpanLoop loop;
 };
+
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
 
 const LoopCase kWideLoops[] = {{"sse2", SpanLoop::sse2}, {"avx2", SpanLoop::avx2}};
 
