@@ -1,6 +1,7 @@
 #include "text/pair_layout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -69,6 +70,36 @@ void drop_unfinished_picture() {
     text.int_height_of_clip = 0;
 }
 
+// Copies `bytes` bytes (an even count, 2..64) with two fixed-size copies
+// that overlap in the middle: a glyph row is a few to 32 bytes, and a
+// library call per row costs more than the copy.
+inline void copy_glyph_row(UBYTE* to, const UBYTE* from, int bytes) {
+    auto two = [&](auto chunk) {
+        constexpr int size = sizeof(chunk);
+        std::memcpy(&chunk, from, size);
+        std::memcpy(to, &chunk, size);
+        std::memcpy(&chunk, from + bytes - size, size);
+        std::memcpy(to + bytes - size, &chunk, size);
+    };
+    struct Bytes16 {
+        std::uint64_t a, b;
+    };
+    struct Bytes32 {
+        Bytes16 a, b;
+    };
+    if (bytes >= 32) {
+        two(Bytes32{});
+    } else if (bytes >= 16) {
+        two(Bytes16{});
+    } else if (bytes >= 8) {
+        two(std::uint64_t{});
+    } else if (bytes >= 4) {
+        two(std::uint32_t{});
+    } else {
+        two(std::uint16_t{});
+    }
+}
+
 // Copies cell columns first..last of the cell to column `column` of the
 // image, in line `line`. Callers keep column + width within the image and
 // line below 16; the cell is at most 223, inside the font image.
@@ -76,13 +107,18 @@ void draw_cell_columns(const Pair& pair, UBYTE* image, int column, int cell, int
     if (text.image_font == nullptr) return;
     const auto* font = reinterpret_cast<const UBYTE*>(text.image_font);
     const int bytes = (last - first + 1) * 2;
+    if (bytes <= 0) return;
     const UBYTE* source = font + (cell / 16) * FONT_CELL_ROW_BYTES + (cell % 16) * FONT_CELL_BYTES + first * 2;
     UBYTE* target = image + pair.line * ROWS_PER_LINE * ROW_BYTES + column * 2;
     for (int r = FIRST_GLYPH_ROW; r <= LAST_GLYPH_ROW; ++r) {
         const UBYTE* from = source + r * FONT_ROW_BYTES;
         UBYTE* to = target + r * ROW_BYTES;
         if (!pair.colour) {
-            std::memcpy(to, from, static_cast<std::size_t>(bytes));
+            if (bytes <= 64) {
+                copy_glyph_row(to, from, bytes);
+            } else {
+                std::memcpy(to, from, static_cast<std::size_t>(bytes));
+            }
             continue;
         }
         // Colour mode paints only the glyph's lit texels and keeps what lies
