@@ -1,6 +1,7 @@
 #include "text/pair_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -70,33 +71,36 @@ void drop_unfinished_picture() {
     text.int_height_of_clip = 0;
 }
 
-// Copies `bytes` bytes (an even count, 2..64) with two fixed-size copies
-// that overlap in the middle: a glyph row is a few to 32 bytes, and a
-// library call per row costs more than the copy.
-inline void copy_glyph_row(UBYTE* to, const UBYTE* from, int bytes) {
-    auto two = [&](auto chunk) {
-        constexpr int size = sizeof(chunk);
-        std::memcpy(&chunk, from, size);
-        std::memcpy(to, &chunk, size);
-        std::memcpy(&chunk, from + bytes - size, size);
-        std::memcpy(to + bytes - size, &chunk, size);
-    };
-    struct Bytes16 {
-        std::uint64_t a, b;
-    };
-    struct Bytes32 {
-        Bytes16 a, b;
-    };
-    if (bytes >= 32) {
-        two(Bytes32{});
-    } else if (bytes >= 16) {
-        two(Bytes16{});
-    } else if (bytes >= 8) {
-        two(std::uint64_t{});
-    } else if (bytes >= 4) {
-        two(std::uint32_t{});
-    } else {
-        two(std::uint16_t{});
+// A glyph row is 2 to 30 bytes. It is merged into the image through a
+// 32-byte window, the bytes past the glyph written back unchanged: the same
+// few instructions for every width, where a copy call of the exact size
+// costs more than the copy itself. The window stays inside the image and the
+// font, both 256 rows of 512 bytes (glyph rows are at most row 253).
+constexpr int WINDOW_BYTES = 32;
+
+struct WindowMask {
+    std::uint64_t word[WINDOW_BYTES / 8];
+};
+
+constexpr std::array<WindowMask, WINDOW_BYTES + 1> make_window_masks() {
+    std::array<WindowMask, WINDOW_BYTES + 1> masks{};
+    for (int bytes = 0; bytes <= WINDOW_BYTES; ++bytes) {
+        for (int k = 0; k < bytes; ++k) masks[bytes].word[k / 8] |= std::uint64_t{0xFF} << (8 * (k % 8));
+    }
+    return masks;
+}
+constexpr std::array<WindowMask, WINDOW_BYTES + 1> window_masks = make_window_masks();
+
+inline std::uint64_t load64(const UBYTE* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+inline void merge_glyph_row(UBYTE* to, const UBYTE* from, const WindowMask& mask) {
+    for (int k = 0; k < WINDOW_BYTES / 8; ++k) {
+        const std::uint64_t word = load64(to + 8 * k) ^ ((load64(to + 8 * k) ^ load64(from + 8 * k)) & mask.word[k]);
+        std::memcpy(to + 8 * k, &word, sizeof word);
     }
 }
 
@@ -110,15 +114,17 @@ void draw_cell_columns(const Pair& pair, UBYTE* image, int column, int cell, int
     if (bytes <= 0) return;
     const UBYTE* source = font + (cell / 16) * FONT_CELL_ROW_BYTES + (cell % 16) * FONT_CELL_BYTES + first * 2;
     UBYTE* target = image + pair.line * ROWS_PER_LINE * ROW_BYTES + column * 2;
+    if (!pair.colour && bytes <= WINDOW_BYTES) {
+        const WindowMask& mask = window_masks[bytes];
+        for (int r = FIRST_GLYPH_ROW; r <= LAST_GLYPH_ROW; ++r)
+            merge_glyph_row(target + r * ROW_BYTES, source + r * FONT_ROW_BYTES, mask);
+        return;
+    }
     for (int r = FIRST_GLYPH_ROW; r <= LAST_GLYPH_ROW; ++r) {
         const UBYTE* from = source + r * FONT_ROW_BYTES;
         UBYTE* to = target + r * ROW_BYTES;
         if (!pair.colour) {
-            if (bytes <= 64) {
-                copy_glyph_row(to, from, bytes);
-            } else {
-                std::memcpy(to, from, static_cast<std::size_t>(bytes));
-            }
+            std::memcpy(to, from, static_cast<std::size_t>(bytes));
             continue;
         }
         // Colour mode paints only the glyph's lit texels and keeps what lies
