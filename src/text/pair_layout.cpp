@@ -97,8 +97,11 @@ inline std::uint64_t load64(const UBYTE* at) {
     return word;
 }
 
+// Merges the first Words 64-bit words of the window: glyphs up to 8 texels
+// wide, most of them, need only half of it.
+template <int Words>
 inline void merge_glyph_row(UBYTE* to, const UBYTE* from, const WindowMask& mask) {
-    for (int k = 0; k < WINDOW_BYTES / 8; ++k) {
+    for (int k = 0; k < Words; ++k) {
         const std::uint64_t word = load64(to + 8 * k) ^ ((load64(to + 8 * k) ^ load64(from + 8 * k)) & mask.word[k]);
         std::memcpy(to + 8 * k, &word, sizeof word);
     }
@@ -116,8 +119,13 @@ void draw_cell_columns(const Pair& pair, UBYTE* image, int column, int cell, int
     UBYTE* target = image + pair.line * ROWS_PER_LINE * ROW_BYTES + column * 2;
     if (!pair.colour && bytes <= WINDOW_BYTES) {
         const WindowMask& mask = window_masks[bytes];
-        for (int r = FIRST_GLYPH_ROW; r <= LAST_GLYPH_ROW; ++r)
-            merge_glyph_row(target + r * ROW_BYTES, source + r * FONT_ROW_BYTES, mask);
+        if (bytes <= WINDOW_BYTES / 2) {
+            for (int r = FIRST_GLYPH_ROW; r <= LAST_GLYPH_ROW; ++r)
+                merge_glyph_row<WINDOW_BYTES / 16>(target + r * ROW_BYTES, source + r * FONT_ROW_BYTES, mask);
+        } else {
+            for (int r = FIRST_GLYPH_ROW; r <= LAST_GLYPH_ROW; ++r)
+                merge_glyph_row<WINDOW_BYTES / 8>(target + r * ROW_BYTES, source + r * FONT_ROW_BYTES, mask);
+        }
         return;
     }
     for (int r = FIRST_GLYPH_ROW; r <= LAST_GLYPH_ROW; ++r) {
