@@ -81,10 +81,6 @@ int shade_vector(std::uint32_t* dst, const std::uint32_t* src, int n, const Span
 }
 #endif
 
-}  // namespace
-
-namespace {
-
 void shade_portable(std::uint32_t* dst, const std::uint32_t* src, int n, const SpanShade& p) {
     for (int i = 0; i < n; ++i) shade_one(dst + i, src[i], p);
 }

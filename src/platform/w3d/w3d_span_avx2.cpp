@@ -37,9 +37,9 @@ W3D_AVX2 inline Consts consts_of(const SpanShade& p) {
 template <bool Blend, bool Keyed>
 W3D_AVX2 inline __m256i shade8(__m256i t, __m256i d, const Consts& c) {
     // Unpacking works within each 128-bit half and packing undoes it the
-    // same way, so pixel order survives.
-    // modulate(t, q) = (t * q + 128) >> 8 is what the rounding multiply
-    // gives for t << 7 times q: (t * q * 128 + 2^14) >> 15.
+    // same way, so pixel order survives. modulate(t, q) = (t * q + 128) >> 8
+    // is what the rounding multiply gives for t << 7 times q:
+    // (t * q * 128 + 2^14) >> 15.
     __m256i lo = _mm256_mulhrs_epi16(_mm256_slli_epi16(_mm256_unpacklo_epi8(t, c.zero), 7), c.q);
     __m256i hi = _mm256_mulhrs_epi16(_mm256_slli_epi16(_mm256_unpackhi_epi8(t, c.zero), 7), c.q);
     if constexpr (Blend) {
@@ -81,6 +81,8 @@ W3D_AVX2 void shade_avx2(std::uint32_t* dst, const std::uint32_t* src, int n, co
         _mm256_maskstore_epi32(out, mask, shade8<Blend, Keyed>(t, d, c));
     }
 }
+
+#undef W3D_AVX2
 
 }  // namespace
 
