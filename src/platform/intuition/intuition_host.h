@@ -17,6 +17,11 @@ void host_present_screen(Screen* screen, BitMap* bitmap);
 bool host_open_screen(Screen* screen);
 void host_close_screen(Screen* screen);
 void host_move_window(Window* window, int dx, int dy);
+// Backend: the host's own keys (host_input.h). Switches the window between
+// full screen and a window; saves the picture on view as a PNG, and says
+// where on the console.
+void host_toggle_full_screen(Window* window);
+void host_screenshot(Window* window);
 
 // Shared: queues an input message for the window when the window asked for
 // its class (IDCMP_CLOSEWINDOW always). The wheel's data is copied; address

@@ -8,14 +8,17 @@
 #include <emscripten.h>
 #include <emscripten/threading.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/dos/dos.h"
 #include "platform/dos/dos_host.h"
 #include "platform/exec/exec_host.h"
+#include "platform/graphics/screenshot.h"
+#include "platform/intuition/host_input.h"
 #include "platform/intuition/intuition_host.h"
 #include "platform/intuition/page_web.h"
-#include "platform/intuition/raw_keys.h"
 #include "platform/timer/timer.h"
 
 namespace {
@@ -23,6 +26,7 @@ namespace {
 struct HostWindow {
     Window* window = nullptr;
     std::uint64_t last_tick_ns = 0;
+    HostKeysHeld host_keys;
 };
 
 std::vector<HostWindow*> g_hosts;
@@ -82,15 +86,17 @@ void present(const BitMap* bitmap) {
     t_web_slept_ns = 0;
 }
 
-UWORD qualifier_of(std::int32_t mods) {
-    UWORD q = 0;
-    if (mods & WEB_MOD_SHIFT) q |= IEQUALIFIER_LSHIFT;
-    if (mods & WEB_MOD_CAPS) q |= 0x0004;
-    if (mods & WEB_MOD_CTRL) q |= IEQUALIFIER_CONTROL;
-    if (mods & WEB_MOD_ALT) q |= IEQUALIFIER_LALT;
-    if (g_buttons & WEB_MOD_LEFT) q |= 0x4000;
-    if (g_buttons & WEB_MOD_RIGHT) q |= 0x2000;
-    return q;
+// What the user holds, in the shared terms of host_input.h: the page's
+// modifiers of the event and the buttons pressed so far.
+unsigned held_of(std::int32_t mods) {
+    unsigned held = 0;
+    if (mods & WEB_MOD_SHIFT) held |= HOST_HELD_LSHIFT;
+    if (mods & WEB_MOD_CAPS) held |= HOST_HELD_CAPSLOCK;
+    if (mods & WEB_MOD_CTRL) held |= HOST_HELD_CTRL;
+    if (mods & WEB_MOD_ALT) held |= HOST_HELD_LALT;
+    if (g_buttons & WEB_MOD_LEFT) held |= HOST_HELD_LEFTBUTTON;
+    if (g_buttons & WEB_MOD_RIGHT) held |= HOST_HELD_RIGHTBUTTON;
+    return held;
 }
 
 void handle(const WebEvent& event) {
@@ -110,39 +116,23 @@ void handle(const WebEvent& event) {
         case WEB_KEY_DOWN:
         case WEB_KEY_UP: {
             const bool down = event.type == WEB_KEY_DOWN;
-            UWORD qualifier = qualifier_of(event.d);
-            if (event.c) qualifier |= IEQUALIFIER_REPEAT;
-            if (down && event.b && (window->IDCMPFlags & IDCMP_VANILLAKEY)) {
-                post_intui_message(window, IDCMP_VANILLAKEY, static_cast<UWORD>(event.b), qualifier, window->MouseX,
-                                   window->MouseY);
-                break;
-            }
-            const int raw = AmigaRawKeyOf(static_cast<SDL_Scancode>(event.a));
-            if (raw < 0) break;
-            post_intui_message(window, IDCMP_RAWKEY, static_cast<UWORD>(raw | (down ? 0 : IECODE_UP_PREFIX)),
-                               qualifier, window->MouseX, window->MouseY);
+            HostKeyInput(window, host->host_keys,
+                         {static_cast<SDL_Scancode>(event.a), down, down && event.c != 0,
+                          down ? static_cast<UWORD>(event.b) : UWORD{0}, held_of(event.d)});
             break;
         }
-        case WEB_MOUSE_MOVE:
-            post_intui_message(window, IDCMP_MOUSEMOVE, IECODE_NOBUTTON, qualifier_of(event.d), x, y);
-            break;
+        case WEB_MOUSE_MOVE: HostMouseMoveInput(window, x, y, held_of(event.d)); break;
         case WEB_BUTTON_DOWN:
         case WEB_BUTTON_UP: {
             const bool down = event.type == WEB_BUTTON_DOWN;
             const std::int32_t bit = event.c == 0 ? WEB_MOD_LEFT : event.c == 2 ? WEB_MOD_RIGHT : 0;
             if (!bit) break;
             g_buttons = down ? (g_buttons | bit) : (g_buttons & ~bit);
-            const UWORD code = bit == WEB_MOD_LEFT ? (down ? SELECTDOWN : SELECTUP) : (down ? MENUDOWN : MENUUP);
-            post_intui_message(window, IDCMP_MOUSEBUTTONS, code, qualifier_of(event.d), x, y);
+            HostButtonInput(window, bit == WEB_MOD_LEFT ? HOST_BUTTON_LEFT : HOST_BUTTON_RIGHT, down, x, y,
+                            held_of(event.d));
             break;
         }
-        case WEB_WHEEL: {
-            if (event.c == 0) break;
-            IntuiWheelData wheel{1, 0, 0, static_cast<WORD>(event.c)};
-            post_intui_message(window, IDCMP_EXTENDEDMOUSE, IMSGCODE_INTUIWHEELDATA, qualifier_of(event.d),
-                               window->MouseX, window->MouseY, &wheel);
-            break;
-        }
+        case WEB_WHEEL: HostWheelInput(window, 0, -event.c, held_of(event.d)); break;
         default: break;
     }
 }
@@ -240,3 +230,15 @@ void host_present_screen(Screen*, BitMap* bitmap) {
 }
 
 void host_move_window(Window*, int, int) {}
+
+// The page's full-screen request; the browser allows it only shortly after
+// a key or click, which the key that asks for it is.
+void host_toggle_full_screen(Window*) { MAIN_THREAD_ASYNC_EM_ASM({ magHost.fullScreen(); }); }
+
+// The canvas shows the picture presented last: the page saves it as a PNG
+// download under the name the desktop reader would give the file.
+void host_screenshot(Window*) {
+    const std::string name = ScreenshotName() + ".png";
+    MAIN_THREAD_EM_ASM({ magHost.screenshot(UTF8ToString($0)); }, name.c_str());
+    Printf("screenshot: %s\n", name.c_str());
+}
