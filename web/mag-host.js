@@ -1,7 +1,7 @@
 // The page's side of the reader: the canvas, the input, the animation
 // frames, the audio context and the console line. The program runs in
 // workers and shares one block of memory with this script (the layout is
-// WebPage in src/platform/intuition/page_web.h).
+// WebPage in src/platform/page/page_web.h).
 'use strict';
 
 const magHost = (() => {

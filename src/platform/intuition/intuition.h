@@ -18,6 +18,7 @@
 
 #include "platform/exec/exec.h"
 #include "platform/graphics/graphics.h"
+#include "platform/host/host.h"
 
 struct Gadget;
 struct Screen;
@@ -235,15 +236,5 @@ void OpenHost();
 // True once the user asked to close the program (window close, SIGINT,
 // SIGTERM). Also reads pending host events.
 bool CloseRequested();
-// Reads pending host events into the windows' ports. Called by WaitTOF,
-// Delay and WaitPort; the program need not call it.
-void PumpHostEvents();
-// The host display's refresh rate in Hz, or 0 when the host reports none.
-int HostRefreshRate();
-// Why no display could be opened, once the host has refused one (the first
-// screen lock or window tries); null while a display is open or not yet
-// tried. A stand-in that shows nothing counts as no display.
-const char* NoDisplayReason();
-// The same, exact where the host tells the display mode's timings (59.94
-// rather than 60); HostRefreshRate() where it does not; 0 when unknown.
-double HostRefreshRateExact();
+// PumpHostEvents, HostRefreshRate, HostRefreshRateExact and NoDisplayReason
+// are the host's: platform/host/host.h.

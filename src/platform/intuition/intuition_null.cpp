@@ -90,10 +90,12 @@ void host_present_screen(Screen* screen, BitMap* bitmap) { record(bitmap, true, 
 bool host_open_screen(Screen*) { return g_no_display.empty() && !g_fail_screens; }
 void host_close_screen(Screen*) {}
 void host_move_window(Window*, int, int) {}
+// The pointer's reported moves drag a window.
+bool host_drag_window(Window*, WORD, WORD) { return false; }
 void host_toggle_full_screen(Window*) { ++g_full_screen_toggles; }
 void host_screenshot(Window*) { ++g_screenshots; }
 
-void PumpHostEvents() {}
+void host_read_events() {}
 const char* NoDisplayReason() { return g_no_display.empty() ? nullptr : g_no_display.c_str(); }
 int HostRefreshRate() { return g_refresh; }
 double HostRefreshRateExact() { return g_refresh; }

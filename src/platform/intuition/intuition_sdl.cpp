@@ -22,7 +22,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/dos/dos_host.h"
 #include "platform/exec/exec_host.h"
 #include "platform/graphics/frame_pacing.h"
 #include "platform/graphics/screenshot.h"
@@ -301,26 +300,14 @@ void post_ticks() {
         if (host->active) post_tick_when_due(host->window, host->last_tick_ns, now);
 }
 
-void pump() {
-    if (!g_sdl_ready || std::this_thread::get_id() != g_main_thread) return;
-    if (g_signal_close.load() && !g_signal_close_posted) {
-        g_signal_close_posted = true;
-        request_close_everywhere();
-    }
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) handle_event(event);
-    post_ticks();
-    free_replied_messages();
-}
-
 // WaitPort on a window's port: sleep in the host's event wait, waking for
 // ticks and signals.
 bool wait_hook(MsgPort* port) {
     if (!g_sdl_ready || std::this_thread::get_id() != g_main_thread || !window_of_port(port)) return false;
-    pump();
+    PumpHostEvents();
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, 10)) handle_event(event);
-    pump();
+    PumpHostEvents();
     return true;
 }
 
@@ -333,12 +320,18 @@ void host_start() {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
     g_exec_wait_hook = wait_hook;
-    g_dos_delay_hook = pump;
 }
 
-void PumpHostEvents() {
+void host_read_events() {
     if (g_signal_close.load()) set_close_requested();
-    pump();
+    if (!g_sdl_ready) return;
+    if (g_signal_close.load() && !g_signal_close_posted) {
+        g_signal_close_posted = true;
+        request_close_everywhere();
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle_event(event);
+    post_ticks();
 }
 
 const char* NoDisplayReason() { return g_no_display.empty() ? nullptr : g_no_display.c_str(); }
@@ -441,15 +434,11 @@ void host_close_window(Window* window) {
     while (SDL_PollEvent(&event)) handle_event(event);
 }
 
-void host_present_window(Window* window) {
-    show(host_of(window), window->RPort->BitMap, true);
-    pump();
-}
+void host_present_window(Window* window) { show(host_of(window), window->RPort->BitMap, true); }
 
 void host_present_screen(Screen* screen, BitMap* bitmap) {
     for (HostWindow* host : g_hosts)
         if (host->window->WScreen == screen) show(host, bitmap, true);
-    pump();
 }
 
 void host_move_window(Window* window, int, int) {

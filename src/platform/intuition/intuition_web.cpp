@@ -13,12 +13,11 @@
 #include <vector>
 
 #include "platform/dos/dos.h"
-#include "platform/dos/dos_host.h"
 #include "platform/exec/exec_host.h"
 #include "platform/graphics/screenshot.h"
 #include "platform/intuition/host_input.h"
 #include "platform/intuition/intuition_host.h"
-#include "platform/intuition/page_web.h"
+#include "platform/page/page_web.h"
 #include "platform/timer/timer.h"
 
 namespace {
@@ -143,13 +142,6 @@ void post_ticks() {
     for (HostWindow* host : g_hosts) post_tick_when_due(host->window, host->last_tick_ns, now);
 }
 
-void pump() {
-    if (!g_started || std::this_thread::get_id() != g_main_thread) return;
-    WebEvent event;
-    while (WebPageNextEvent(&event)) handle(event);
-    post_ticks();
-    free_replied_messages();
-}
 
 // WaitPort on an empty window port: the reader is at rest. Sleep until the
 // page queues an event (or 10 ms, for ticks and signals).
@@ -162,18 +154,20 @@ bool wait_hook(MsgPort* port) {
         web_add(g_web_page.rests, 1);
         emscripten_futex_wait(&g_web_page.event_write, static_cast<std::uint32_t>(queued), 10.0);
     }
-    pump();
+    PumpHostEvents();
     return true;
 }
 
 }  // namespace
 
-void host_start() {
-    g_exec_wait_hook = wait_hook;
-    g_dos_delay_hook = pump;
-}
+void host_start() { g_exec_wait_hook = wait_hook; }
 
-void PumpHostEvents() { pump(); }
+void host_read_events() {
+    if (!g_started) return;
+    WebEvent event;
+    while (WebPageNextEvent(&event)) handle(event);
+    post_ticks();
+}
 
 int HostRefreshRate() { return g_started ? web_load(g_web_page.refresh_hz) : 0; }
 double HostRefreshRateExact() { return HostRefreshRate(); }
@@ -219,17 +213,15 @@ void host_close_window(Window* window) {
     window->host = nullptr;
 }
 
-void host_present_window(Window* window) {
-    present(window->RPort->BitMap);
-    pump();
-}
+void host_present_window(Window* window) { present(window->RPort->BitMap); }
 
-void host_present_screen(Screen*, BitMap* bitmap) {
-    present(bitmap);
-    pump();
-}
+void host_present_screen(Screen*, BitMap* bitmap) { present(bitmap); }
 
 void host_move_window(Window*, int, int) {}
+
+// The page shows one picture and has no desktop to move it on: windows
+// follow the reported mouse moves.
+bool host_drag_window(Window*, WORD, WORD) { return false; }
 
 // The page's full-screen request; the browser allows it only shortly after
 // a key or click, which the key that asks for it is.
