@@ -6,10 +6,9 @@
 #include <thread>
 
 #include "platform/ahi/ahi.h"
-#include "platform/ahi/ahi_headless.h"
+#include "platform/host/headless.h"
 #include "platform/ahi/ahi_mixer.h"
 #include "platform/timer/timer.h"
-#include "platform/timer/timer_headless.h"
 
 namespace {
 
@@ -77,10 +76,10 @@ void AhiBackendPrepareDevice() {
     }
     AhiMixerSetOutputRate(g_rate);
     AhiMixerSetLinkWaitMs(kDefaultLinkWaitMs);
-    TimerSetListener(on_clock);
+    HeadlessSetClockListener(on_clock);
 }
 
-void AhiHeadlessReset() {
+void HeadlessAhiReset() {
     g_available.store(true);
     AhiOpenOutput();
     AhiMixerSetOutputOpen(true);
@@ -95,25 +94,25 @@ void AhiHeadlessReset() {
     restart_pace_locked();
 }
 
-void AhiHeadlessSetAvailable(bool available) {
+void HeadlessAhiSetAvailable(bool available) {
     g_available.store(available);
     AhiMixerSetOutputOpen(available);
 }
 
-int AhiHeadlessOutputOpenings() { return g_openings.load(); }
+int HeadlessAhiOutputOpenings() { return g_openings.load(); }
 
-std::thread::id AhiHeadlessOutputOpener() {
+std::thread::id HeadlessAhiOutputOpener() {
     std::lock_guard<std::mutex> guard(g_opener_lock);
     return g_opener;
 }
 
-void AhiHeadlessSetClockDriven(bool driven) {
+void HeadlessAhiSetClockDriven(bool driven) {
     std::lock_guard<std::mutex> guard(g_pace_lock);
     g_driven = driven;
     restart_pace_locked();
 }
 
-void AhiHeadlessSetRate(std::uint32_t rate) {
+void HeadlessAhiSetRate(std::uint32_t rate) {
     if (!rate) return;
     std::lock_guard<std::mutex> guard(g_pace_lock);
     g_rate = rate;
@@ -121,23 +120,23 @@ void AhiHeadlessSetRate(std::uint32_t rate) {
     restart_pace_locked();
 }
 
-void AhiHeadlessSetLinkWaitMs(int milliseconds) { AhiMixerSetLinkWaitMs(milliseconds); }
+void HeadlessAhiSetLinkWaitMs(int milliseconds) { AhiMixerSetLinkWaitMs(milliseconds); }
 
-void AhiHeadlessPull(std::size_t frames) {
+void HeadlessAhiPull(std::size_t frames) {
     std::lock_guard<std::mutex> guard(g_pace_lock);
     mix_locked(frames);
 }
 
-void AhiHeadlessRecord(bool on) {
+void HeadlessAhiRecord(bool on) {
     std::lock_guard<std::mutex> guard(g_pace_lock);
     g_recording = on;
     if (on) g_record.clear();
 }
 
-std::vector<std::int16_t> AhiHeadlessRecorded() {
+std::vector<std::int16_t> HeadlessAhiRecorded() {
     std::lock_guard<std::mutex> guard(g_pace_lock);
     return g_record;
 }
 
-int AhiHeadlessOpenVoices() { return AhiMixerGetStats().open_voices; }
-int AhiHeadlessQueuedRequests() { return AhiMixerGetStats().queued_requests; }
+int HeadlessAhiOpenVoices() { return AhiMixerGetStats().open_voices; }
+int HeadlessAhiQueuedRequests() { return AhiMixerGetStats().queued_requests; }

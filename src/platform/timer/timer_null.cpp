@@ -6,11 +6,11 @@
 #include <thread>
 
 #include "platform/timer/timer.h"
-#include "platform/timer/timer_headless.h"
+#include "platform/host/headless.h"
 
 namespace {
 std::atomic<std::uint64_t> g_now{1000000000ull};
-std::atomic<TimerListener> g_listener{nullptr};
+std::atomic<HeadlessClockListener> g_listener{nullptr};
 std::atomic<long long> g_stopped_calendar{-1};
 std::mutex g_advance_lock;
 }  // namespace
@@ -22,7 +22,7 @@ void TimerSleepUntilNs(std::uint64_t deadline) {
         std::lock_guard<std::mutex> guard(g_advance_lock);
         if (g_now.load() < deadline) g_now.store(deadline);
     }
-    if (TimerListener listener = g_listener.load()) listener(g_now.load());
+    if (HeadlessClockListener listener = g_listener.load()) listener(g_now.load());
 }
 
 // The wait of the other thread is real: it gets real time to act before the
@@ -40,6 +40,6 @@ long long TimerCalendarSeconds() {
     return stopped >= 0 ? stopped : static_cast<long long>(g_now.load() / 1000000000ull);
 }
 
-void TimerSetListener(TimerListener listener) { g_listener.store(listener); }
+void HeadlessSetClockListener(HeadlessClockListener listener) { g_listener.store(listener); }
 
-void TimerHeadlessStopCalendar(long long second) { g_stopped_calendar.store(second < 0 ? -1 : second); }
+void HeadlessStopCalendar(long long second) { g_stopped_calendar.store(second < 0 ? -1 : second); }
