@@ -1,5 +1,9 @@
 // The headless windowing backend: windows live in memory, input comes from
 // the test's script, every presentation is recorded.
+//
+// The headless backend is the skeleton a port starts from: this file,
+// graphics_null.cpp, timer_null.cpp, ahi_null.cpp and exit_null.cpp define
+// all of platform/host/host.h and nothing else a host needs.
 #include <atomic>
 #include <cstring>
 

@@ -169,9 +169,10 @@ void show(HostWindow* host, const BitMap* bitmap, bool paced = false) {
     host->last = bitmap;
 }
 
-// What the user holds now, in the shared terms of host_input.h.
-unsigned held_now() {
-    const SDL_Keymod mod = SDL_GetModState();
+// What the user holds, in the shared terms of host_input.h: the modifiers
+// given (a key event's own, which SDL's state may have passed already when
+// the queue is read late) and the mouse buttons now.
+unsigned held_with(SDL_Keymod mod) {
     const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
     unsigned held = 0;
     if (mod & KMOD_LSHIFT) held |= HOST_HELD_LSHIFT;
@@ -186,6 +187,8 @@ unsigned held_now() {
     if (buttons & SDL_BUTTON_MMASK) held |= HOST_HELD_MIDBUTTON;
     return held;
 }
+
+unsigned held_now() { return held_with(SDL_GetModState()); }
 
 // The character of a key for windows that read plain keys, or 0.
 UWORD vanilla_of(const SDL_Keysym& key) {
@@ -265,7 +268,8 @@ void handle_event(const SDL_Event& event) {
             const bool down = event.type == SDL_KEYDOWN;
             HostKeyInput(host->window, host->host_keys,
                          {event.key.keysym.scancode, down, event.key.repeat != 0,
-                          down ? vanilla_of(event.key.keysym) : UWORD{0}, held_now()});
+                          down ? vanilla_of(event.key.keysym) : UWORD{0},
+                          held_with(static_cast<SDL_Keymod>(event.key.keysym.mod))});
             break;
         }
         case SDL_MOUSEMOTION: {
