@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libopenmpt-dev libfreetype-dev libpng-dev fonts-dejavu-core fonts-dejavu-extra
   libtomlplusplus-dev libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev ccache
-  libxrandr-dev dpkg-dev desktop-file-utils
+  libxrandr-dev dpkg-dev desktop-file-utils lintian appstream
   xvfb xdotool x11-apps x11-utils imagemagick
 )
 

@@ -68,6 +68,10 @@ set(MAG_WEB_PAGE index.html mag-host.js mag-audio.worklet.js openmpt-worker.js)
 foreach(file ${MAG_WEB_PAGE})
   configure_file(${PROJECT_SOURCE_DIR}/web/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
 endforeach()
+# The site carries its licences: ours, and every part of it listed in the
+# copyright file.
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt COPYONLY)
+configure_file(${PROJECT_SOURCE_DIR}/dist/copyright ${CMAKE_BINARY_DIR}/copyright.txt COPYONLY)
 if(EXISTS ${MAG_WEB_NODE_MODULES}/chiptune3/libopenmpt.worklet.js)
   configure_file(${MAG_WEB_NODE_MODULES}/chiptune3/libopenmpt.worklet.js ${CMAKE_BINARY_DIR}/libopenmpt.worklet.js COPYONLY)
   configure_file(${MAG_WEB_NODE_MODULES}/chiptune3/LICENSE ${CMAKE_BINARY_DIR}/libopenmpt.LICENSE COPYONLY)

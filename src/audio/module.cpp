@@ -19,6 +19,11 @@ namespace {
 ULONG modbuf_size = 0;
 // The renderer decides from the start of the file.
 constexpr LONG kTestBytes = 1200;
+// A ProTracker module holds at most 31 samples of 128 KiB and 128 patterns
+// (of 32 channels at most, 8 KiB each): about 5 MiB. The other formats the
+// renderer plays are of the same order; a file beyond this is no module
+// and is refused before it is read.
+constexpr long kMaxModuleBytes = 16L << 20;
 
 bool music_enabled() { return settings.ahi || settings.ahi_music_only; }
 
@@ -40,6 +45,11 @@ bool load_module_file(const char* path) {
     if (!file || size < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
         if (file) std::fclose(file);
         PutStr("can't open module");
+        return false;
+    }
+    if (size > kMaxModuleBytes) {
+        std::fclose(file);
+        Printf("module %s is too big: %ld bytes, at most %ld\n", path, size, kMaxModuleBytes);
         return false;
     }
     // An empty file still gets a buffer, and then fails the module test.

@@ -38,6 +38,10 @@ void wait_for_effect_start() {
     while (!effect_started.load() && steady_clock::now() < until) std::this_thread::sleep_for(microseconds(100));
 }
 
+// The effects are short raw samples; four megabytes are minutes of sound at
+// the lowest quality. A larger file is refused before it is read.
+constexpr long kMaxSampleBytes = 4L << 20;
+
 [[noreturn]] void sound_file_failed() {
     PutStr("can't open sound file");
     Exit(0);
@@ -55,6 +59,11 @@ void load_sound(const char* path, int n) {
     if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
     if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
         std::fclose(file);
+        sound_file_failed();
+    }
+    if (size > kMaxSampleBytes) {
+        std::fclose(file);
+        Printf("sound file %s is too big: %ld bytes, at most %ld\n", path, size, kMaxSampleBytes);
         sound_file_failed();
     }
     if (effects.snd_buffer[n]) FreeMem(effects.snd_buffer[n], static_cast<ULONG>(effects.sound_file_size[n]));

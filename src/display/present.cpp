@@ -36,6 +36,10 @@ void present_by_flip(W3D_Context* context, Screen* screen, const W3D_Scissor* re
 }
 
 void present(W3D_Context* context, Screen* screen, const W3D_Scissor* rectangle) {
+    // Once the user asked to close, no frame is worth a wait for the display:
+    // the animation in progress stops at its next frame check, and whatever
+    // its action still presents on the way out goes by at once.
+    if (CloseRequested()) return;
     if (settings.fullscreen_mode)
         present_by_flip(context, screen, rectangle);
     else

@@ -11,6 +11,8 @@
 
 namespace mag {
 
+// After a close request (CloseRequested()) they show nothing and return at
+// once; every animation also stops drawing at its next frame.
 void SwitchDisplay(W3D_Context* context, Screen* screen);
 void SwitchDisplayText(W3D_Context* context, Screen* screen);
 void SwitchDisplayMenu(W3D_Context* context, Screen* screen);

@@ -46,6 +46,11 @@ void click() {
 
 void present() { SwitchDisplay(display.context, display.screen); }
 
+// A pause of the actions, a tick at a time, cut short by a close request.
+void pause_ticks(LONG ticks) {
+    for (LONG tick = 0; tick < ticks && !CloseRequested(); ++tick) Delay(1);
+}
+
 void menu_effect(int item) {
     menu_3d_effect(display.context, startup.alp_val, item, 0);
     draw_menu_item(display.context, MENU_X, MENU_Y, startup.alp_val, item);
@@ -71,7 +76,7 @@ bool close_article() {
 }
 
 void clear_text_area_twice() {
-    for (int n = 0; n < 2; ++n) {
+    for (int n = 0; n < 2 && !CloseRequested(); ++n) {
         clear_for_text(display.context, startup.alp_val);
         present();
     }
@@ -80,7 +85,7 @@ void clear_text_area_twice() {
 // The section picture brightens in 16 steps from 0 to 0.3, each shown twice.
 void brighten_section_picture(void (*draw_picture)(W3D_Context*, float), void (*show)(W3D_Context*, Screen*)) {
     const float brighten_step = 0.02f;
-    for (float b = 0.0f; b < 0.3f; b = b + brighten_step) {
+    for (float b = 0.0f; b < 0.3f && !CloseRequested(); b = b + brighten_step) {
         for (int n = 0; n < 2; ++n) {
             show(display.context, display.screen);
             draw_picture(display.context, b);
@@ -88,13 +93,23 @@ void brighten_section_picture(void (*draw_picture)(W3D_Context*, float), void (*
     }
 }
 
+// An article of a list is laid out before the list fades: one that cannot be
+// (missing, damaged, a picture of it missing) costs that article only, and
+// the list stays on screen. The reason came first from the layout.
+bool laid_out(const char* path) {
+    if (render_text(path)) return true;
+    Printf("can't render text of %s, the list stays\n", path);
+    disable_idcmp_cashing();
+    return false;
+}
+
 }  // namespace
 
 int open_scene_article(int i) {
     sections.articles_count_scene = i;
     click();
+    if (!laid_out(kSceneArticles[i].path)) return DONE;
     fade_out_scene();
-    if (!render_text(kSceneArticles[i].path)) return RENDER_FAILED;
     set_article_view(kSceneArticles[i]);
     if (fadeup()) {
         sections.flag_scene_inside = 0;
@@ -107,13 +122,13 @@ int open_scene_article(int i) {
 int open_coding_article(int i) {
     sections.articles_count_coding = i;
     click();
+    if (!laid_out(kCodingArticles[i].path)) return DONE;
     for (int n = 0; n < 2; ++n) {
         present();
         clear_for_articles_coding_sprite(display.context, startup.alp_val);
     }
-    Delay(3);
+    pause_ticks(3);
     fade_out_coding();
-    if (!render_text(kCodingArticles[i].path)) return RENDER_FAILED;
     set_article_view(kCodingArticles[i]);
     if (fadeup()) {
         sections.flag_coding_inside = 0;
@@ -280,7 +295,7 @@ int menu_exit() {
     SwitchDisplayText(display.context, display.screen);
     draw_menu_item(display.context, MENU_X, MENU_Y, startup.alp_val, 4);
     W3D_SetScissor(display.context, &clips.s);
-    Delay(20);
+    pause_ticks(20);
     stop_any_module();
     if (options_page_on_screen()) fade_out_options();
     if (scene_list_on_screen()) {
@@ -330,13 +345,13 @@ int list_previous() {
     if (scene_list_on_screen()) {
         sections.articles_count_scene =
             sections.articles_count_scene - 1 < 0 ? SCENE_ROWS - 1 : sections.articles_count_scene - 1;
-        Delay(2);
+        pause_ticks(2);
         disable_idcmp_cashing();
         loop.scroll = 0;
     } else if (coding_list_on_screen()) {
         sections.articles_count_coding =
             sections.articles_count_coding - 1 < 0 ? CODING_ROWS - 1 : sections.articles_count_coding - 1;
-        Delay(2);
+        pause_ticks(2);
         disable_idcmp_cashing();
         loop.scroll = 0;
     } else if (options_page_on_screen()) {
@@ -354,13 +369,13 @@ int list_next() {
     if (scene_list_on_screen()) {
         sections.articles_count_scene =
             sections.articles_count_scene + 1 > SCENE_ROWS - 1 ? 0 : sections.articles_count_scene + 1;
-        Delay(2);
+        pause_ticks(2);
         disable_idcmp_cashing();
         loop.scroll = 0;
     } else if (coding_list_on_screen()) {
         sections.articles_count_coding =
             sections.articles_count_coding + 1 > CODING_ROWS - 1 ? 0 : sections.articles_count_coding + 1;
-        Delay(2);
+        pause_ticks(2);
         disable_idcmp_cashing();
         loop.scroll = 0;
     } else if (options_page_on_screen()) {

@@ -30,10 +30,9 @@ const char* const kTracks[TRACK_LINES] = {
     "PROGDIR:data/music/10-humm_by_Halvor.mod",
 };
 
-void music_failed() {
-    PutStr("play_module_false!");
-    loop.esc = 1;
-}
+// A track that cannot be played costs that track only: the reader says
+// which file failed and reads on in silence.
+void music_failed(int k) { Printf("can't play %s, the track stays silent\n", kTracks[k]); }
 
 }  // namespace
 
@@ -45,12 +44,9 @@ void choose_track(int k) {
     draw_effect_options_pict(tracks.current_opt_pict, k, 1);
     tracks.current_opt_pict = k;
     sections.articles_count_options = k;
-    if (play_any_module(kTracks[k])) {
-        disable_idcmp_cashing();
-        W3D_SetScissor(display.context, &clips.s);
-    } else {
-        music_failed();
-    }
+    if (!play_any_module(kTracks[k])) music_failed(k);
+    disable_idcmp_cashing();
+    W3D_SetScissor(display.context, &clips.s);
 }
 
 void digit_track_switch(int k) {
@@ -62,7 +58,7 @@ void digit_track_switch(int k) {
     }
     stop_any_module();
     tracks.current_opt_pict = k;
-    if (!play_any_module(kTracks[k])) music_failed();
+    if (!play_any_module(kTracks[k])) music_failed(k);
 }
 
 }  // namespace mag

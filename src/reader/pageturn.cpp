@@ -65,7 +65,8 @@ int fadeup() {
     const int strip = article_name_strip();
     if (first >= 0) {
         // Single-precision steps: 20 frames, 0.00 .. 0.95.
-        for (pageturn.alpha = 0.0f; pageturn.alpha < startup.alp_val; pageturn.alpha += pageturn.step) {
+        for (pageturn.alpha = 0.0f; pageturn.alpha < startup.alp_val && !CloseRequested();
+             pageturn.alpha += pageturn.step) {
             clear_for_text(display.context, startup.alp_val);
             draw_visible_pairs(first, pageturn.alpha);
             draw_a_bar(display.context, BAR_X, scroll.bar_offset + BAR_TOP, pageturn.alpha);
@@ -77,8 +78,10 @@ int fadeup() {
             SwitchDisplayText(display.context, display.screen);
         }
         pageturn.alpha = 1.0f;
-        draw_visible_pairs(first, pageturn.alpha);
-        draw_a_bar(display.context, BAR_X, scroll.bar_offset + BAR_TOP, pageturn.alpha);
+        if (!CloseRequested()) {
+            draw_visible_pairs(first, pageturn.alpha);
+            draw_a_bar(display.context, BAR_X, scroll.bar_offset + BAR_TOP, pageturn.alpha);
+        }
     }
     SwitchDisplayText(display.context, display.screen);
     return 1;
@@ -91,7 +94,8 @@ int fadedown() {
     const bool leaving = sections.flag_article_inside == 0;
     if (first >= 0) {
         // Single-precision steps: 20 frames, 0.99 .. 0.04.
-        for (pageturn.alpha = 0.99f; pageturn.alpha > 0.02f; pageturn.alpha -= pageturn.step) {
+        for (pageturn.alpha = 0.99f; pageturn.alpha > 0.02f && !CloseRequested();
+             pageturn.alpha -= pageturn.step) {
             clear_for_text(display.context, startup.alp_val);
             draw_visible_pairs(first, pageturn.alpha);
             draw_a_bar(display.context, BAR_X, scroll.y_of_bar + BAR_TOP, pageturn.alpha);
@@ -104,7 +108,7 @@ int fadedown() {
             SwitchDisplayText(display.context, display.screen);
         }
     }
-    if (leaving) {
+    if (leaving && !CloseRequested()) {
         // The plain top line goes into both buffers of the double buffer.
         W3D_SetScissor(display.context, &clips.SwiDisp);
         draw_navigation_top_line(display.context, 0.99f);

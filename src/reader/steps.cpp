@@ -33,7 +33,7 @@ void draw_step_frame() {
 
 int step_up(LONG rows, float bar_rows) {
     scroll.bar_offset = scroll.y_of_bar;
-    for (int frame = 0; frame < FRAMES_PER_STEP; ++frame) {
+    for (int frame = 0; frame < FRAMES_PER_STEP && !CloseRequested(); ++frame) {
         scroll.y += rows;
         scroll.y_of_bar -= bar_rows;
         if (scroll.y > TOP_Y) {
@@ -53,7 +53,7 @@ int step_up(LONG rows, float bar_rows) {
 int step_down(LONG rows, float bar_rows) {
     scroll.bar_offset = scroll.y_of_bar;
     scroll.size_of_bar = bar_height();
-    for (int frame = 0; frame < FRAMES_PER_STEP; ++frame) {
+    for (int frame = 0; frame < FRAMES_PER_STEP && !CloseRequested(); ++frame) {
         // Tested before the step, so y may end a few rows beyond the limit.
         if (scroll.y <= bottom_limit()) return 0;
         scroll.y -= rows;

@@ -38,17 +38,17 @@ void draw_pict_logo(W3D_Context* context, float brightness) {
 void logo_sequence() {
     logo.esc_logo = 0;
     logo.aa = 0.0f;
-    while (logo.aa < startup.alp_val - STEP) {
+    while (logo.aa < startup.alp_val - STEP && !CloseRequested()) {
         show_logo_step();
         GetInputLogo(display.window);
         if (logo.esc_logo == 1) break;  // darken from the level just shown
         logo.aa = static_cast<float>(logo.aa + STEP);
     }
-    for (int tick = 0; tick < HOLD_TICKS && logo.esc_logo != 1; ++tick) {
+    for (int tick = 0; tick < HOLD_TICKS && logo.esc_logo != 1 && !CloseRequested(); ++tick) {
         Delay(1);
         GetInputLogo(display.window);
     }
-    while (logo.aa > 0) {
+    while (logo.aa > 0 && !CloseRequested()) {
         show_logo_step();
         logo.aa = static_cast<float>(logo.aa - STEP);
     }

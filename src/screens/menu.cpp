@@ -53,6 +53,7 @@ void clip_textures(int clip, W3D_Texture** upper, W3D_Texture** lower) {
 
 // One frame of a slide: the old clip at rest, the new one where it is now.
 void slide_frame(W3D_Context* context, int clip, int x, int y) {
+    if (CloseRequested()) return;  // the reader is closing: the slide stops here
     draw_clip(context, CLIP_X, CLIP_Y, startup.alp_val, sections.current_clip);
     draw_clip(context, x, y, startup.alp_val, clip);
     SwitchDisplayMenu(context, display.screen);
@@ -78,7 +79,7 @@ void menu_3d_effect(W3D_Context* context, float brightness, int item, int) {
     const float bottom = top + ITEM_ROWS;
     const float v0 = static_cast<float>(MENU_PITCH * item);
     const float v1 = v0 + ITEM_ROWS;
-    for (int t = 0; t <= 14; t += 2) {
+    for (int t = 0; t <= 14 && !CloseRequested(); t += 2) {
         // The released item shrinks from the top while the pressed one grows
         // into its place: each shows the whole item squeezed to its height.
         set_quad(roll_quads[0], pictures.menu1tex, MENU_X, top + t, MENU_X + ITEM_WIDTH, bottom, 0, v0, ITEM_WIDTH, v1,
@@ -126,7 +127,7 @@ void effect_clip(W3D_Context* context, int clip, int kind) {
             for (; p <= 33; p += 12) slide_frame(context, clip, p, 34);
             break;
     }
-    draw_clip(context, CLIP_X, CLIP_Y, startup.alp_val, clip);
+    if (!CloseRequested()) draw_clip(context, CLIP_X, CLIP_Y, startup.alp_val, clip);
     W3D_SetScissor(context, &clips.s);
 }
 

@@ -44,13 +44,14 @@ void draw_navigation_top_line(W3D_Context* context, float alpha) {
 // picture builds up; the last draws put it at full level into both buffers.
 void navigation_fade_in() {
     logo.aa = 0.01f;
-    while (logo.aa < 0.5) {
+    while (logo.aa < 0.5 && !CloseRequested()) {
         SwitchDisplay(display.context, display.screen);
         draw_pict_navigation(display.context, logo.aa);
         SwitchDisplay(display.context, display.screen);
         draw_pict_navigation(display.context, logo.aa);
         logo.aa = static_cast<float>(logo.aa + 0.02);
     }
+    if (CloseRequested()) return;
     draw_pict_navigation(display.context, startup.alp_val);
     SwitchDisplay(display.context, display.screen);
     draw_pict_navigation(display.context, startup.alp_val);

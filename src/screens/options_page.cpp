@@ -75,11 +75,12 @@ void draw_options_sprite_splite(W3D_Context* context, float alpha, int picture, 
 }
 
 void draw_effect_options_pict(int old_picture, int new_picture, int) {
-    for (int t = 0; t <= 78; t += 2) {
+    for (int t = 0; t <= 78 && !CloseRequested(); t += 2) {
         draw_options_sprite(display.context, 0.99f, old_picture, 0, 0);
         draw_options_sprite_splite(display.context, 0.99f, new_picture, 0, t);
         SwitchDisplayOptions(display.context, display.screen);
     }
+    if (CloseRequested()) return;
     draw_options_sprite(display.context, 0.99f, new_picture, 0, 0);
     SwitchDisplayOptions(display.context, display.screen);
 }
@@ -87,7 +88,7 @@ void draw_effect_options_pict(int old_picture, int new_picture, int) {
 void fade_in_options() {
     pageturn.step = 0.02f;
     pageturn.alpha = 0.0f;
-    while (pageturn.alpha < startup.alp_val) {
+    while (pageturn.alpha < startup.alp_val && !CloseRequested()) {
         page_frame(pageturn.alpha);
         pageturn.alpha = pageturn.alpha + pageturn.step;
     }
@@ -96,7 +97,7 @@ void fade_in_options() {
 void fade_out_options() {
     pageturn.step = 0.02f;
     pageturn.alpha = startup.alp_val;
-    while (pageturn.alpha > 0) {
+    while (pageturn.alpha > 0 && !CloseRequested()) {
         page_frame(pageturn.alpha);
         pageturn.alpha = pageturn.alpha - pageturn.step;
     }

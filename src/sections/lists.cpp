@@ -47,12 +47,13 @@ void draw_caption(W3D_Context* context, Quad& quad, W3D_Texture* texture, int x,
 void fade_out_section(void (*draw_picture)(W3D_Context*, float)) {
     const float fade_step = 0.02f;
     float level = startup.alp_val;
-    while (level > 0.05f) {
+    while (level > 0.05f && !CloseRequested()) {
         clear_for_text(display.context, startup.alp_val);
         draw_picture(display.context, level);
         SwitchDisplayText(display.context, display.screen);
         level = level - fade_step;
     }
+    if (CloseRequested()) return;
     clear_for_text(display.context, startup.alp_val);
     SwitchDisplayText(display.context, display.screen);
 }

@@ -25,6 +25,7 @@ const Section kCoding = {CODING_ROWS, draw_pict_coding, draw_text_coding};
 
 template <class Column>
 void frame(const Section& section, Column column) {
+    if (CloseRequested()) return;  // the reader is closing: the wipe stops here
     section.picture(display.context, 0.99f);
     for (int j = 0; j < section.rows; ++j) section.caption(display.context, column(j), kListRows[j].top, 0.99f, j);
     SwitchDisplay(display.context, display.screen);

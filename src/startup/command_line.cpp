@@ -4,12 +4,15 @@
 #include <getopt.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/escape.h"
 #include "platform/graphics/frame_stats.h"
+#include "startup/data_check.h"
 #include "startup/start_article.h"
 #include "startup/startup.h"
 #include "watch/watch.h"
@@ -54,6 +57,16 @@ constexpr const char* kUsage =
     "\n"
     "Keys of the host: F11 or Alt+Return switch between full screen and window,\n"
     "M mutes the music and brings it back, F12 saves a picture of the screen.\n";
+
+// GNU style: name and version, copyright, licence, warranty.
+constexpr const char* kVersion =
+    "mag " MAG_VERSION "\n"
+    "Copyright (C) 2026 the mag developers\n"
+    "License: the program MIT <https://spdx.org/licenses/MIT.html>; the issue's\n"
+    "articles, pictures, music and sounds CC BY 4.0\n"
+    "<https://creativecommons.org/licenses/by/4.0/>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 constexpr const char* kQualities[] = {"48000/16/S", "22050/16/M", "11025/8/M"};
 
@@ -104,6 +117,16 @@ ParseResult finish(const char* text) {
     return result;
 }
 
+// A value from the command line, quoted for a message of one line.
+std::string quoted(const char* value) { return "'" + EscapeForConsole(value) + "'"; }
+
+// The long option whose code getopt_long gives back, or null.
+const char* long_name(int code) {
+    for (const option& o : kOptions)
+        if (o.name && o.val == code) return o.name;
+    return nullptr;
+}
+
 bool is_folder(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -141,53 +164,77 @@ ParseResult parse_command_line(int argc, char* const* argv) {
                 for (int q = 0; q < 3; ++q)
                     if (std::strcmp(optarg, kQualities[q]) == 0) options.quality = q;
                 if (options.quality < 0)
-                    return fault("invalid quality '" + std::string(optarg) +
-                                 "' (choose 48000/16/S, 22050/16/M or 11025/8/M)");
+                    return fault("invalid quality " + quoted(optarg) +
+                                 " (choose 48000/16/S, 22050/16/M or 11025/8/M)");
                 break;
             }
             case OPT_DATA:
-                if (!is_folder(optarg)) return fault("no data folder '" + std::string(optarg) + "'");
+                if (!is_folder(optarg)) return fault("no data folder " + quoted(optarg));
                 options.data_dir = optarg;
                 break;
             case OPT_ARTICLE:
                 if (!find_start_article(optarg, nullptr))
-                    return fault("unknown article '" + std::string(optarg) +
-                                 "' (choose intro, scene1 to scene11 or coding1 to coding10)");
+                    return fault("unknown article " + quoted(optarg) +
+                                 " (choose intro, scene1 to scene11 or coding1 to coding10)");
                 options.article = optarg;
                 break;
             case OPT_WATCH:
                 if (!is_folder(optarg) || !is_file(std::string(optarg) + "/issue.toml"))
-                    return fault("no issue folder '" + std::string(optarg) + "' (it holds issue.toml)");
+                    return fault("no issue folder " + quoted(optarg) + " (it holds issue.toml)");
                 options.watch_dir = optarg;
                 break;
             case OPT_FRAME_STATS: options.frame_stats = true; break;
             case OPT_HELP: return finish(kUsage);
-            case OPT_VERSION: return finish("mag " MAG_VERSION "\n");
-            case ':': return fault("option '" + std::string(args[optind - 1]) + "' needs a value");
+            case OPT_VERSION: return finish(kVersion);
+            case ':': return fault("option " + quoted(args[optind - 1]) + " needs a value");
             default:
+                // A long option that takes no value was given one (--window=1):
+                // getopt_long then answers with that option's own code.
+                if (const char* name = long_name(optopt))
+                    return fault("option '--" + std::string(name) + "' takes no value");
                 // An unknown short option may share its word with others: name it alone.
-                if (optopt) return fault(std::string("unknown option '-") + static_cast<char>(optopt) + "'");
-                return fault("unknown or ambiguous option '" + std::string(args[optind - 1]) + "'");
+                if (optopt > 0 && optopt < 256) {
+                    const char letter[] = {'-', static_cast<char>(optopt), 0};
+                    return fault("unknown option " + quoted(letter));
+                }
+                return fault("unknown or ambiguous option " + quoted(args[optind - 1]));
         }
     }
     if (!options.watch_dir.empty() && !options.data_dir.empty())
         return fault("--watch reads the issue it builds: give --data or --watch, not both");
-    if (optind < argc) return fault("unexpected argument '" + std::string(argv[optind]) + "'");
+    if (optind < argc) return fault("unexpected argument " + quoted(argv[optind]));
     return result;
+}
+
+int print_and_end(std::FILE* out, const std::string& text, int status) {
+    std::fputs(text.c_str(), out);
+    // A full disk or a closed pipe shows only when the buffer is written.
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+        const int error = errno;
+        std::fprintf(stderr, "mag: write error: %s\n", std::strerror(error ? error : EIO));
+        return 1;
+    }
+    return status;
 }
 
 int mag_command(int argc, char** argv) {
     ParseResult parsed = parse_command_line(argc, argv);
     if (parsed.action == ParseResult::EXIT) {
-        std::FILE* stream = parsed.to_stderr ? stderr : stdout;
-        std::fputs(parsed.text.c_str(), stream);
-        std::fflush(stream);
-        return parsed.status;
+        if (parsed.to_stderr) {
+            std::fputs(parsed.text.c_str(), stderr);
+            return parsed.status;
+        }
+        return print_and_end(stdout, parsed.text, parsed.status);
     }
     command_line = parsed.options;
     if (!command_line.data_dir.empty()) SetDataDir(command_line.data_dir);
     if (command_line.frame_stats) FrameStatsEnable(true);
     if (!command_line.watch_dir.empty() && !watch_start(command_line.watch_dir)) return 1;
+    // A folder without what the start needs is said once, before any window.
+    if (!data_folder_complete()) {
+        watch_clean_up();
+        return 1;
+    }
     int status = mag_main();
     watch_clean_up();
     if (command_line.frame_stats) std::fputs(FrameStatsReport().c_str(), stdout);

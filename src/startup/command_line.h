@@ -4,6 +4,7 @@
 // exactly as it always has, options window first.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 namespace mag {
@@ -41,6 +42,11 @@ struct ParseResult {
 // prints and never touches the globals, so it can be called again. A wrong
 // option or value gives EXIT, status 2 and one line naming the fault.
 ParseResult parse_command_line(int argc, char* const* argv);
+
+// Writes help or version text to `out` and flushes it. Returns `status`, or
+// 1 after one line "mag: write error: ..." on the error output when the text
+// could not be written (a full disk, a closed pipe), as GNU tools do.
+int print_and_end(std::FILE* out, const std::string& text, int status);
 
 // The program's entry: parses, prints help, version or the fault, applies
 // the options (data folder, frame statistics) and runs the reader. Returns

@@ -68,8 +68,12 @@ int start_up() {
     if (!settings.window_mode && !settings.fullscreen_mode) return 0;  // the options window failed
     startup.alp_val = 0.99f;
     // The audio output, once, here on the main task: the player and effect
-    // processes only use it. Without one they say so and stay silent.
-    if (sound_enabled()) AhiOpenOutput();
+    // processes only use it. Without one they say so and stay silent; the
+    // user is told here, once, why.
+    if (sound_enabled() && !AhiOpenOutput()) {
+        const char* why = AhiNoOutputReason();
+        Printf("No audio output could be opened: %s; reading on without sound\n", why ? why : "no reason given");
+    }
     if (music_enabled() && !open_module_library()) return 0;
     if (!cut_all_pictures()) return 0;
     load_all_sounds();

@@ -75,6 +75,8 @@ void read_background() {
     if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
     std::rewind(file);
     g_picture_bytes = 0;
+    // Only the rows the window shows are read, whatever the file's length.
+    if (size > kPictureRowBytes * kWindowHeight) size = kPictureRowBytes * kWindowHeight;
     if (size > 0) options_window.buffer_for_screen = static_cast<UBYTE*>(std::malloc(static_cast<std::size_t>(size)));
     if (options_window.buffer_for_screen)
         g_picture_bytes = std::fread(options_window.buffer_for_screen, 1, static_cast<std::size_t>(size), file);

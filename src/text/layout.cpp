@@ -12,8 +12,11 @@ namespace mag {
 
 namespace {
 
-// Larger articles could not be indexed by the cursor.
-constexpr long MAX_ARTICLE_BYTES = 0x7FFFFF00L;
+// An article lays out into at most 250 pairs of 16 lines, 4000 lines of at
+// most 440 one-pixel glyphs. A kilobyte a line leaves room for colour tags,
+// carriage returns and picture tags; anything larger cannot be shown whole
+// and is refused before it is read.
+constexpr long MAX_ARTICLE_BYTES = MAX_TEXT_PAIRS * 16 * 1024L;
 
 void release_pair(int i) {
     if (text.tex_text[i] != nullptr) W3D_FreeTexObj(display.context, text.tex_text[i]);
@@ -110,8 +113,13 @@ int render_text(const char* path) {
         Printf("can't open file %s\n", path);
         return 0;
     }
+    if (size > MAX_ARTICLE_BYTES) {
+        std::fclose(file);
+        Printf("article %s is too big: %ld bytes, at most %ld\n", path, size, MAX_ARTICLE_BYTES);
+        return 0;
+    }
     // One byte at least, so that an empty article still has a buffer.
-    text.text_article = size <= MAX_ARTICLE_BYTES ? static_cast<UBYTE*>(std::malloc(size > 0 ? size : 1)) : nullptr;
+    text.text_article = static_cast<UBYTE*>(std::malloc(size > 0 ? size : 1));
     if (text.text_article == nullptr) {
         std::fclose(file);
         Printf("sorry, can't malloc for article %s\n", path);

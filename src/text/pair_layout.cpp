@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/escape.h"
 #include "state/text.h"
 #include "text/font.h"
 #include "text/layout.h"
@@ -168,7 +169,8 @@ bool open_picture(const std::string& name) {
     drop_unfinished_picture();
     text.fp_clip_name = OpenFile(name.c_str(), "rb");
     if (text.fp_clip_name == nullptr) {
-        Printf("can't open file %s\n", name.c_str());
+        // The name comes from the article's bytes, whatever they are.
+        Printf("can't open file %s\n", EscapeForConsole(name).c_str());
         return false;
     }
     return true;

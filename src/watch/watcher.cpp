@@ -12,6 +12,7 @@
 
 #include "input/get_input.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/escape.h"
 #include "state/display.h"
 #include "watch/build_run.h"
 #include "watch/file_events.h"
@@ -57,7 +58,7 @@ void wake_main_task() {
 void watcher_thread() {
     FileEvents events;
     if (!file_events_open(events, watch.issue)) {
-        say("watch: cannot watch " + watch.issue + " for changes");
+        say("watch: cannot watch " + EscapeForConsole(watch.issue) + " for changes");
         wake_main_task();
         return;
     }
@@ -143,10 +144,10 @@ bool watch_start(const std::string& issue_folder) {
     watch.live = watch.work + "/data";
     watch.stage = watch.work + "/stage";
     watch.log = watch.work + "/build.log";
-    Printf("watch: building %s...\n", watch.issue.c_str());
+    Printf("watch: building %s...\n", EscapeForConsole(watch.issue).c_str());
     const BuildRun run = run_issue_builder(watch.builder, watch.issue, watch.live, watch.log);
     if (!run.ok) {
-        for (const std::string& fault : run.errors) ErrPrintf("mag: %s\n", fault.c_str());
+        for (const std::string& fault : run.errors) ErrPrintf("mag: %s\n", EscapeForConsole(fault).c_str());
         watch_clean_up();
         return false;
     }
@@ -155,7 +156,7 @@ bool watch_start(const std::string& issue_folder) {
     watch.stop = false;
     between_inputs_hook = watch_between_inputs;
     watch.thread = std::thread(watcher_thread);
-    Printf("watch: reading %s; every save is shown\n", watch.issue.c_str());
+    Printf("watch: reading %s; every save is shown\n", EscapeForConsole(watch.issue).c_str());
     return true;
 }
 
@@ -195,7 +196,7 @@ int watch_between_inputs() {
     }
     if (changed.empty()) return 1;
     std::string list;
-    for (const std::string& file : changed) list += (list.empty() ? "" : ", ") + file;
+    for (const std::string& file : changed) list += (list.empty() ? "" : ", ") + EscapeForConsole(file);
     Printf("watch: showing %s\n", list.c_str());
     return apply_reload(plan_reload(changed));
 }

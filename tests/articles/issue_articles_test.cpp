@@ -16,6 +16,8 @@
 #include "articles/lint.h"
 #include "articles/reader_layout.h"
 #include "builder.h"
+#include "reader/view_geometry.h"
+#include "reader/views.h"
 #include "titles.h"
 
 namespace {
@@ -62,6 +64,53 @@ TEST_P(IssueArticles, LayOutCleanlyWithinTheirBand) {
     const auto figures =
         issue::articles::length_figures(layout.cnt_save, layout.last_tex_count, *issue::articles::scroll_value_for(file));
     EXPECT_TRUE(figures.in_band()) << issue::articles::describe(file, figures);
+}
+
+// Every way of moving through an article brings its bar to the bottom of
+// the track when the text reaches its end, give or take 10%: the cursor
+// keys (arrow_keys_y per 4 text pixels), the page keys (page_keys_y per page
+// of 370 pixels) and the drag (scroll_value text pixels per bar pixel). The
+// bar's travel is taken unclamped over the article's laid-out scroll range:
+// above the band the bar sits at the bottom while text is still to come,
+// below it the bar stops short of the bottom at the end of the text.
+TEST_P(IssueArticles, ViewParametersFitTheLaidOutLength) {
+    const std::string file = GetParam();
+    std::ifstream in(fs::path(MAG_SOURCE_DIR) / "content" / "articles" / file, std::ios::binary);
+    ASSERT_TRUE(in) << file << " is missing";
+    const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string converted = issue::articles::convert_article(source, file);
+    const auto layout = issue::articles::reader_layout(std::vector<std::uint8_t>(converted.begin(), converted.end()),
+                                                       data_->path().string());
+    ASSERT_TRUE(layout.ok) << layout.failure;
+    const auto figures = issue::articles::length_figures(layout.cnt_save, layout.last_tex_count, 1.0);
+    const double range = figures.range;                       // text pixels from top to end
+    const double track = mag::TRACK_ROWS - figures.size_of_bar;  // bar pixels from top to bottom
+
+    std::vector<std::pair<std::string, const mag::ArticleView*>> views;
+    const std::string path = "PROGDIR:data/articles/" + file;
+    if (path == mag::kIntroAtStart.path) {
+        views.emplace_back("at start-up", &mag::kIntroAtStart);
+        views.emplace_back("from the menu", &mag::kIntroFromMenu);
+    }
+    for (const mag::ArticleView& view : mag::kSceneArticles)
+        if (path == view.path) views.emplace_back("in the scene list", &view);
+    for (const mag::ArticleView& view : mag::kCodingArticles)
+        if (path == view.path) views.emplace_back("in the coding list", &view);
+    ASSERT_FALSE(views.empty()) << file << " has no view parameters";
+    for (const auto& [where, view] : views) {
+        const struct {
+            const char* how;
+            double travel;  // the bar's travel while the text goes from its top to its end
+        } ways[] = {
+            {"cursor keys", range / 4 * static_cast<double>(view->arrow_keys_y)},
+            {"page keys", range / mag::TRACK_ROWS * static_cast<double>(view->page_keys_y)},
+            {"dragging", range / static_cast<double>(view->scroll_value)},
+        };
+        for (const auto& way : ways)
+            EXPECT_NEAR(way.travel / track, 1.0, 0.10)
+                << file << " " << where << ", " << way.how << ": the bar travels " << way.travel << " of its "
+                << track << " pixels over the text's " << range;
+    }
 }
 
 // The house style of the issue: an article opens with its name (the strip

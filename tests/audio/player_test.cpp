@@ -1,7 +1,10 @@
 // The module player: gap-free playback in every quality, stopping, and the
 // ways a start can fail.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -164,6 +167,20 @@ TEST_F(PlayerTest, AFailedStartSaysWhyAndLeavesNoPlayer) {
     }
 }
 
+// A file far beyond any module (2 GiB, sparse) is refused before it is
+// read, with a line naming it; the reader's memory never holds it.
+TEST_F(PlayerTest, AFileTooBigForAModuleIsRefusedUnread) {
+    const std::string where = folder.write("data/music/huge.mod", {});
+    ASSERT_EQ(truncate((folder.root() + "/data/music/huge.mod").c_str(), 2L << 30), 0);
+    ClearConsoleText();
+    EXPECT_EQ(mag::play_module(where.c_str()), 0);
+    EXPECT_EQ(ConsoleLines(), (std::vector<std::string>{"module " + where +
+                                                            " is too big: 2147483648 bytes, at most 16777216",
+                                                        kFailureLine}));
+    EXPECT_EQ(mag::music.modbuf, nullptr);
+    EXPECT_EQ(RunningProcessCount(), 0);
+}
+
 TEST_F(PlayerTest, WithoutAnAudioDeviceThePlayerEndsByItself) {
     HeadlessAhiSetAvailable(false);
     ASSERT_EQ(mag::play_module(path.c_str()), 1);
@@ -174,6 +191,46 @@ TEST_F(PlayerTest, WithoutAnAudioDeviceThePlayerEndsByItself) {
     EXPECT_EQ(TimerNowNs(), start) << "stopping an ended player waits for nothing";
     EXPECT_TRUE(idle());
     EXPECT_EQ(HeadlessAhiOpenVoices(), 0);
+}
+
+// A module's left channel is heard on the left and its right channel on the
+// right, at the module's own rate and resampled to another: through the
+// renderer's layout, the player's buffers, the device and the mixer.
+TEST_F(PlayerTest, LeftStaysLeftAndRightStaysRight) {
+    const audio_helpers::Quality& stereo = kQualities[0];  // 48000/16/S
+    // ProTracker pans channels 1 and 4 hard left, 2 and 3 hard right.
+    const struct {
+        const char* name;
+        int channel;
+        bool left;
+    } sides[] = {{"channel 1", 0, true}, {"channel 2", 1, false}, {"channel 3", 2, false}, {"channel 4", 3, true}};
+    for (const std::uint32_t rate : {48000u, 44100u}) {
+        for (const auto& side : sides) {
+            SCOPED_TRACE(std::string(side.name) + " at " + std::to_string(rate) + " Hz");
+            const std::string one = folder.write("data/music/one.mod",
+                                                 module_maker::make_module("M.K.", {{0, side.channel, 428, 1, 0, 0}}));
+            audio_helpers::use_quality(stereo);
+            HeadlessAhiSetRate(rate);
+            HeadlessAhiSetClockDriven(false);
+            HeadlessAhiRecord(true);
+            ASSERT_EQ(mag::play_module(one.c_str()), 1);
+            ASSERT_TRUE(wait_until([] { return HeadlessAhiQueuedRequests() == 2; }));
+            for (int pulled = 0; pulled < 8 * 2048; pulled += 512) HeadlessAhiPull(512);
+            const std::vector<std::int16_t> out = HeadlessAhiRecorded();
+            HeadlessAhiSetClockDriven(true);
+            mag::stop_module();
+            double left = 0, right = 0;
+            for (std::size_t i = 0; i + 1 < out.size(); i += 2) {
+                left += std::abs(static_cast<double>(out[i]));
+                right += std::abs(static_cast<double>(out[i + 1]));
+            }
+            const double heard = side.left ? left : right, other = side.left ? right : left;
+            EXPECT_GT(heard, 1000.0 * static_cast<double>(out.size())) << "the note is not heard on its side";
+            // The renderer mixes a little of each side into the other (about a
+            // third): the side a channel is panned to is still the louder.
+            EXPECT_LT(other, heard / 2) << "left " << left << ", right " << right;
+        }
+    }
 }
 
 TEST_F(PlayerTest, MusicOffPlaysAndStopsNothing) {

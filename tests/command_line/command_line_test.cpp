@@ -59,7 +59,23 @@ TEST(CommandLine, EachOptionAndFaultFromTheTable) {
         {{"--data", "/no/such/folder"}, false, 2, 0, 0, 0, "", false, "no data folder '/no/such/folder'"},
         {{"--watch", "/"}, false, 2, 0, 0, 0, "", false, "no issue folder '/' (it holds issue.toml)"},
         {{"--window", "extra"}, false, 2, 0, 0, 0, "", false, "unexpected argument 'extra'"},
-        {{"--window=yes"}, false, 2, 0, 0, 0, "", false, "mag: "},
+        // A value given to an option that takes none: the option is named,
+        // whatever the value (a NUL or a TAB took its place once).
+        {{"--window=yes"}, false, 2, 0, 0, 0, "", false, "mag: option '--window' takes no value"},
+        {{"--window=1"}, false, 2, 0, 0, 0, "", false, "mag: option '--window' takes no value"},
+        {{"--win=\t"}, false, 2, 0, 0, 0, "", false, "mag: option '--window' takes no value"},
+        {{"--help="}, false, 2, 0, 0, 0, "", false, "mag: option '--help' takes no value"},
+        {{"--frame-stats=x"}, false, 2, 0, 0, 0, "", false, "mag: option '--frame-stats' takes no value"},
+        // Values from outside are quoted with their control bytes escaped:
+        // no forged second line, no escape sequence reaches the terminal.
+        {{"--quality", "x\nmag: all fine"}, false, 2, 0, 0, 0, "", false,
+         "mag: invalid quality 'x\\nmag: all fine'"},
+        {{"--article", "\x1b[2J\x1b]0;title\x07"}, false, 2, 0, 0, 0, "", false,
+         "unknown article '\\x1B[2J\\x1B]0;title\\x07'"},
+        {{"--data", "/no/such\rfolder\xff"}, false, 2, 0, 0, 0, "", false, "no data folder '/no/such\\rfolder\\xFF'"},
+        {{"--window", "extra\n"}, false, 2, 0, 0, 0, "", false, "unexpected argument 'extra\\n'"},
+        {{"--bogus\t"}, false, 2, 0, 0, 0, "", false, "unknown or ambiguous option '--bogus\\t'"},
+        {{"-\x1b"}, false, 2, 0, 0, 0, "", false, "unknown option '-\\x1B'"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -96,6 +112,21 @@ TEST(CommandLine, DataFolderIsTakenAsGiven) {
     std::filesystem::remove_all(folder);
 }
 
+// A data folder given through a symbolic link (an issue kept elsewhere and
+// linked into place) is a data folder like any other.
+TEST(CommandLine, DataFolderThroughALinkIsTaken) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "mag-command-line-kept";
+    const std::filesystem::path link = std::filesystem::temp_directory_path() / "mag-command-line-link";
+    std::filesystem::remove_all(link);
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directory_symlink(folder, link);
+    const mag::ParseResult result = parse({"--data", link.string()});
+    EXPECT_EQ(result.action, mag::ParseResult::RUN) << result.text;
+    EXPECT_EQ(result.options.data_dir, link.string());
+    std::filesystem::remove_all(link);
+    std::filesystem::remove_all(folder);
+}
+
 TEST(CommandLine, ParsingTwiceGivesTheSameResult) {
     // getopt_long keeps state between calls; a second parse must not see it.
     EXPECT_EQ(parse({"--fx-only", "--window"}).options.sound, 2);
@@ -126,3 +157,63 @@ TEST(StartArticle, NamesMapToTheirListAndRow) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST(CommandLine, VersionNamesCopyrightLicencesAndNoWarranty) {
+    const mag::ParseResult result = parse({"--version"});
+    ASSERT_EQ(result.action, mag::ParseResult::EXIT);
+    const std::vector<std::string> lines = lines_of(result.text);
+    ASSERT_GE(lines.size(), 4u) << result.text;
+    // The GNU order: name and version first, the copyright line next.
+    EXPECT_EQ(lines[0].rfind("mag ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].find(' ', 4), std::string::npos) << "the first line is only name and version: " << lines[0];
+    EXPECT_EQ(lines[1].rfind("Copyright (C) ", 0), 0u) << lines[1];
+    EXPECT_NE(result.text.find("MIT"), std::string::npos) << result.text;
+    EXPECT_NE(result.text.find("CC BY 4.0"), std::string::npos) << result.text;
+    EXPECT_NE(result.text.find("NO WARRANTY"), std::string::npos) << result.text;
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 79u) << line;
+}
+
+TEST(CommandLine, TextThatCannotBeWrittenEndsWithStatusOneAndOneLine) {
+    struct Sink {
+        const char* path;
+        int status_given;
+        int status_expected;
+        bool error_line;
+    };
+    const Sink sinks[] = {
+        {"/dev/full", 0, 1, true},   // a full device: the write fails when flushed
+        {"/dev/null", 0, 0, false},  // everything is taken
+        {"/dev/null", 2, 2, false},  // the status given is kept when the text is written
+    };
+    for (const Sink& sink : sinks) {
+        SCOPED_TRACE(sink.path);
+        std::FILE* out = std::fopen(sink.path, "w");
+        ASSERT_NE(out, nullptr);
+        testing::internal::CaptureStderr();
+        const int status = mag::print_and_end(out, "mag 1.0.0\nline two\n", sink.status_given);
+        const std::string error = testing::internal::GetCapturedStderr();
+        std::fclose(out);
+        EXPECT_EQ(status, sink.status_expected);
+        if (sink.error_line) {
+            EXPECT_EQ(error, "mag: write error: No space left on device\n");
+        } else {
+            EXPECT_EQ(error, "");
+        }
+    }
+}

@@ -61,9 +61,12 @@ e2e_until() {
 }
 
 # Starts Xvfb on a display number it picks itself (free at that moment, with
-# no race against other servers starting) and exports DISPLAY.
+# no race against other servers starting) and exports DISPLAY. -noreset:
+# by default the server resets when its last client leaves, and refuses a
+# client that connects meanwhile; the readiness check below is such a last
+# client, and the reader would often be the one refused.
 e2e_start_x() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_XPID=$!
   e2e_until "X display" e2e_x_ready
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Without a display (DISPLAY unset, or naming a display where no server runs)
-# the reader says so in one line with the reason, closes down and ends at
+# the reader says so in one line with the reason (for a display that does
+# not answer, what its socket said), closes down and ends at
 # once with a non-zero status, rather than waiting in a window nobody sees.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -58,5 +59,8 @@ check() {
 
 check unset "" -u DISPLAY
 check unused "" DISPLAY="$unused"
+# SDL does not say why it could not open that display; the line does.
+grep -q "^No display could be opened: .*DISPLAY is $unused; /tmp/.X11-unix/X${unused#:}: No such file or directory)$" \
+  "$work/unused.out" || fail "unused: the line does not say that the display's socket is missing"
 check unset-window "--window" -u DISPLAY  # no options window to find out first
 echo "no display: ok"

@@ -63,7 +63,11 @@ e2e_wait_output "^music: muted$" 20 || e2e_fail "M did not mute the music"
 xdotool key m
 e2e_wait_output "^music: on$" 20 || e2e_fail "M did not bring the music back"
 
-# The screenshot is the picture on view: the same pixels as the window.
+# The screenshot is the picture on view: the same pixels as the window. The
+# introduction's text may still be fading in: the picture must have settled,
+# or the saved frame and the window's, grabbed a moment later, differ.
+e2e_geometry "$wid"
+e2e_wait_still "a settled picture before F12" 0 0 640 480
 xdotool key F12
 e2e_wait_output "^screenshot: " 20 || e2e_fail "F12 saved nothing"
 shot=$(sed -n 's/^screenshot: //p' "$E2E_OUT" | head -1)
@@ -74,6 +78,20 @@ e2e_screenshot "$E2E_TMP/window.png"
 /usr/bin/convert "$E2E_TMP/window.png" -crop "640x480+${E2E_WX}+${E2E_WY}" +repage "$E2E_TMP/window-only.png"
 differing=$(/usr/bin/compare -metric AE "$shot" "$E2E_TMP/window-only.png" null: 2>&1)
 [ "$differing" = "0" ] || e2e_fail "the screenshot differs from the window in $differing pixels"
+
+# A host key held down acts once: the presses the keyboard repeats while it
+# is held are not new presses. M is held for a second and a half, long
+# enough for the X server's auto-repeat (after 660 ms, 25 a second) to send
+# it again many times; then F12, whose line comes after every line the
+# presses before it gave: between them there must be one "music: muted".
+before=$(wc -l <"$E2E_OUT")
+xdotool keydown m
+sleep 1.5  # the key held down, not a wait for the reader
+xdotool keyup m key F12
+screenshots_at_least() { [ "$(grep -c "^screenshot: " "$E2E_OUT")" -ge "$1" ]; }
+e2e_until "a second screenshot" screenshots_at_least 2
+held=$(sed -n "$((before + 1)),\$p" "$E2E_OUT" | sed '/^screenshot: /q' | grep "^music: " | tr '\n' ' ')
+[ "$held" = "music: muted " ] || e2e_fail "M held down gave: '$held' (wanted one 'music: muted')"
 
 # None of the host's keys reached the reader: it is still on the
 # introduction and ends through its shutdown as usual.

@@ -36,8 +36,27 @@ grep -qx "No display to measure: the default public screen cannot be locked!" "$
     fail "no display: message missing: $(cat "$work/none.out")"
 grep -q "^count = " "$work/none.out" && fail "no display: counted anyway"
 
-# Xvfb picks a free display number itself and writes it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# Help and version need no display, and any other argument is refused
+# before anything is measured.
+env -u DISPLAY timeout 60 "$probe" --help >"$work/help.out" 2>&1
+status=$?
+[ "$status" -eq 0 ] || fail "--help: exit status $status, expected 0"
+grep -q "^Usage: vblank-probe" "$work/help.out" || fail "--help: no usage: $(cat "$work/help.out")"
+env -u DISPLAY timeout 60 "$probe" --version >"$work/version.out" 2>&1
+[ $? -eq 0 ] && grep -q "^License: " "$work/version.out" || fail "--version: $(cat "$work/version.out")"
+timeout 60 "$probe" --version >/dev/full 2>"$work/full.err"
+status=$?
+[ "$status" -eq 1 ] && [ "$(wc -l <"$work/full.err")" -eq 1 ] || fail "--version >/dev/full: status $status, $(cat "$work/full.err")"
+timeout 60 "$probe" --count 3 >"$work/bad.out" 2>"$work/bad.err"
+status=$?
+[ "$status" -eq 2 ] || fail "--count 3: exit status $status, expected 2"
+[ -s "$work/bad.out" ] && fail "--count 3: printed on standard output: $(cat "$work/bad.out")"
+[ "$(wc -l <"$work/bad.err")" -eq 1 ] || fail "--count 3: error output not one line: $(cat "$work/bad.err")"
+
+# Xvfb picks a free display number itself and writes it once it accepts
+# clients; -noreset keeps it from resetting (and refusing clients) whenever
+# its last client leaves.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 # Every wait below gives up after 60 s, enough for a loaded 2-core machine.
 for _ in $(seq 600); do
@@ -90,6 +109,29 @@ status=$?
 grep -qx '\*\*\*Break' "$work/break.out" || fail "break: no '***Break' line: $(cat "$work/break.out")"
 counted=$(grep -c "^count = " "$work/break.out")
 [ "$counted" -ge 1 ] && [ "$counted" -lt 10 ] || fail "break: $counted counts printed, expected 1..9"
+
+# SIGTERM and SIGHUP (a closed terminal) are a break like Ctrl-C.
+for sig in TERM HUP; do
+    "$probe" >"$work/$sig.out" 2>"$work/$sig.err" &
+    probe_pid=$!
+    for _ in $(seq 600); do
+        grep -q "^count = " "$work/$sig.out" && break
+        sleep 0.1
+    done
+    kill -"$sig" "$probe_pid"
+    wait "$probe_pid"
+    status=$?
+    [ "$status" -eq 130 ] || fail "SIG$sig: exit status $status, expected 130"
+    grep -qx '\*\*\*Break' "$work/$sig.out" || fail "SIG$sig: no '***Break' line: $(cat "$work/$sig.out")"
+done
+
+# Started without standard output, or into a pipe that closes after the first
+# line: the probe still counts to its end and exits 0.
+timeout 60 "$probe" >&- 2>"$work/closed.err"
+status=$?
+[ "$status" -eq 0 ] || fail "closed output: exit status $status, expected 0 ($(cat "$work/closed.err"))"
+status=$( { timeout 60 "$probe" 2>"$work/pipe.err"; echo $? >"$work/pipe.status"; } | head -n1 >/dev/null; cat "$work/pipe.status")
+[ "$status" = "0" ] || fail "output pipe closed: exit status $status, expected 0"
 
 if [ "$failures" -ne 0 ]; then
     echo "--- run output"; cat "$work/run.out" "$work/run.err"

@@ -35,6 +35,32 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"NotOpenGl", {false, true, false, nullptr}, RendererChoice::keep}),
     [](const ::testing::TestParamInfo<ChoiceCase>& row) { return row.param.name; });
 
+// GL_RENDERER strings as drivers report them: older Mesa put "Gallium 0.4
+// on" before the rasteriser's name, zink puts the Vulkan device's name in
+// brackets after its own. Wherever the CPU rasteriser is named, frames go
+// through the software renderer.
+TEST(SoftwareRasteriser, IsFoundWhereverTheStringNamesIt) {
+    const struct {
+        const char* gl_renderer;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"Gallium 0.4 on llvmpipe (LLVM 3.4, 128 bits)", true},
+        {"Gallium 0.4 on softpipe", true},
+        {"Mesa X11 Software Rasterizer", true},
+        {"Gallium 0.4 on SWR", true},
+        {"zink Vulkan 1.3(llvmpipe (LLVM 15.0.6, 256 bits) (MESA_LLVMPIPE))", true},
+        {"Mesa DRI Intel(R) HD Graphics 520 (Skylake GT2)", false},
+        {"Gallium 0.4 on AMD TAHITI (DRM 2.50.0, LLVM 3.9.1)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsSoftwareRasteriser(c.gl_renderer), c.software) << c.gl_renderer;
+        const RendererFacts facts{false, true, false, c.gl_renderer};
+        EXPECT_EQ(ChooseRenderer(facts), c.software ? RendererChoice::software : RendererChoice::keep) << c.gl_renderer;
+    }
+}
+
 TEST(SoftwareRasteriser, IsToldByItsName) {
     EXPECT_TRUE(IsSoftwareRasteriser(kLlvmpipe));
     EXPECT_TRUE(IsSoftwareRasteriser("Software Rasterizer"));

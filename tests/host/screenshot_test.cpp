@@ -2,6 +2,7 @@
 // desktop names for pictures, under a name not yet taken.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -91,8 +92,9 @@ TEST_F(Screenshot, ThePngHoldsTheFramebufferPixelForPixel) {
 
 TEST_F(Screenshot, FolderAsTheDesktopNamesIt) {
     const fs::path home = root_ / "home";
-    // Nothing there: the current folder.
-    EXPECT_EQ(ScreenshotFolder(), ".");
+    // No pictures folder: the home folder, then the current one.
+    EXPECT_EQ(ScreenshotFolder(), home.string());
+    EXPECT_EQ(ScreenshotFolders(), (std::vector<std::string>{home.string(), "."}));
     fs::create_directories(home / "Pictures");
     EXPECT_EQ(ScreenshotFolder(), (home / "Pictures").string());
     // The user's own name for it, with $HOME put in.
@@ -121,7 +123,64 @@ TEST_F(Screenshot, NameNotYetTaken) {
 }
 
 TEST_F(Screenshot, AnUnwritableFolderIsReportedAndLeavesNoFile) {
-    EXPECT_FALSE(WritePicturePng((root_ / "no/such/folder/x.png").string(), std::vector<std::uint32_t>(4).data(), 2, 2));
+    std::string why;
+    EXPECT_FALSE(WritePicturePng((root_ / "no/such/folder/x.png").string(), std::vector<std::uint32_t>(4).data(), 2,
+                                 2, &why));
+    EXPECT_EQ(why, "No such file or directory");
+}
+
+// A pictures folder that refuses the file (here /proc, which refuses even
+// root) is reported with the reason, and the picture goes to the home
+// folder instead of being lost.
+TEST_F(Screenshot, AFolderThatRefusesIsReportedAndTheNextTakesThePicture) {
+    setenv("XDG_PICTURES_DIR", "/proc", 1);
+    ClearConsoleText();
+    SetConsoleEcho(false);
+    const std::vector<std::uint32_t> picture(640 * 480, 0x00123456);
+    const std::string path = SaveScreenshot(picture.data(), 640, 480);
+    SetConsoleEcho(true);
+    ASSERT_FALSE(path.empty()) << ConsoleText();
+    EXPECT_EQ(fs::path(path).parent_path(), root_ / "home");
+    const std::vector<std::string> lines = ConsoleLines();
+    ASSERT_EQ(lines.size(), 2u) << ConsoleText();
+    EXPECT_EQ(lines[0].rfind("screenshot: can't write /proc/talmora2-", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(".png: "), std::string::npos) << "no reason given: " << lines[0];
+    EXPECT_EQ(lines[1], "screenshot: " + path);
+}
+
+// A folder name from the environment is printed with its control bytes
+// escaped: it cannot forge a second line.
+TEST_F(Screenshot, TheFolderNameIsPrintedEscaped) {
+    const fs::path odd = root_ / "shots\nmag: all fine\x1b[2J";
+    fs::create_directories(odd);
+    setenv("XDG_PICTURES_DIR", odd.c_str(), 1);
+    ClearConsoleText();
+    SetConsoleEcho(false);
+    const std::vector<std::uint32_t> picture(4, 0);
+    const std::string path = SaveScreenshot(picture.data(), 2, 2);
+    SetConsoleEcho(true);
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(ConsoleLines().size(), 1u) << ConsoleText();
+    EXPECT_NE(ConsoleText().find("shots\\nmag: all fine\\x1B[2J/talmora2-"), std::string::npos) << ConsoleText();
+}
+
+// Only the start of user-dirs.dirs is read: an entry behind 64 KiB of
+// anything is not seen (a huge file cannot fill the memory), and a FIFO in
+// its place cannot block the reader.
+TEST_F(Screenshot, UserDirsIsReadWithABound) {
+    const fs::path home = root_ / "home";
+    fs::create_directories(home / ".config");
+    fs::create_directories(home / "Bilder");
+    fs::create_directories(home / "Pictures");
+    std::ofstream(home / ".config/user-dirs.dirs") << std::string(70000, '#') << "\n"
+                                                   << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+    EXPECT_EQ(ScreenshotFolder(), (home / "Pictures").string());
+    std::ofstream(home / ".config/user-dirs.dirs") << std::string(1000, '#') << "\n"
+                                                   << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+    EXPECT_EQ(ScreenshotFolder(), (home / "Bilder").string());
+    fs::remove(home / ".config/user-dirs.dirs");
+    ASSERT_EQ(mkfifo((home / ".config/user-dirs.dirs").c_str(), 0600), 0);
+    EXPECT_EQ(ScreenshotFolder(), (home / "Pictures").string());
 }
 
 }  // namespace

@@ -80,4 +80,45 @@ INSTANTIATE_TEST_SUITE_P(States, CloseRequestTest,
                                     (row.param.during_pulse ? "DuringThePulse" : "DuringAWait");
                          });
 
+// A held cursor key scrolls one step per wake-up of the loop. A close
+// request that comes in the middle of a step ends the reader: the step in
+// progress may finish, but no further step starts and the loop ends.
+class CloseWhileScrolling : public ReaderTest {
+protected:
+    void TearDown() override {
+        HeadlessOnPresent(nullptr);
+        HeadlessOnIdle(nullptr);
+        HeadlessClearCloseRequest();
+        ReaderTest::TearDown();
+    }
+};
+
+TEST_F(CloseWhileScrolling, NoFurtherStepAfterTheRequest) {
+    constexpr int kFramesPerStep = 8;
+    constexpr int kCloseAtFrame = 2 * kFramesPerStep + 3;  // inside the third step
+    ASSERT_EQ(state_now(), State::Intro);
+    ASSERT_EQ(mag::scroll.y, 50);
+    HeadlessPostKeyDown(mag::display.window, 0x4D);  // cursor down, held
+    int presented = 0;
+    int after_close = 0;
+    LONG y_at_close = 0;
+    HeadlessOnPresent([&](const HeadlessPresentation&) {
+        if (++presented == kCloseAtFrame) {
+            y_at_close = mag::scroll.y;
+            HeadlessRequestClose();
+        } else if (presented > kCloseAtFrame) {
+            ++after_close;
+        }
+    });
+
+    ASSERT_EQ(mag::interaction_loop(), 1);
+
+    ASSERT_GE(presented, kCloseAtFrame) << "the held key did not scroll";
+    EXPECT_EQ(mag::loop.esc, 1);
+    EXPECT_LE(after_close, kFramesPerStep - kCloseAtFrame % kFramesPerStep)
+        << "the text went on scrolling after the close request";
+    EXPECT_GE(mag::scroll.y, y_at_close - 4 * (kFramesPerStep - kCloseAtFrame % kFramesPerStep))
+        << "the text scrolled on past the step in progress";
+}
+
 }  // namespace

@@ -137,8 +137,9 @@ TEST_F(LoopTest, TheOptionsPagePulseStopsAtAKey) {
               "");
 }
 
-TEST_F(LoopTest, AFailedTrackOnTheOptionsPageEndsThePulseUndrawn) {
+TEST_F(LoopTest, AFailedTrackOnTheOptionsPageCostsThatTrackAndThePulseGoesOn) {
     go_to(State::Options);
+    HeadlessKeepFrames(false);
     const std::size_t start = HeadlessPresentations().size();
     settings.ahi_music_only = 1;  // and no module files: every start fails
     HeadlessOnPresent([start](const HeadlessPresentation& p) {
@@ -147,15 +148,17 @@ TEST_F(LoopTest, AFailedTrackOnTheOptionsPageEndsThePulseUndrawn) {
             HeadlessPostMouseButton(display.window, SELECTUP, 400, 260);
         }
     });
-    ASSERT_EQ(run(100), 1);
+    ASSERT_EQ(run(2), 1);
     settings.ahi_music_only = 0;
-    EXPECT_EQ(loop.esc, 1);
+    EXPECT_EQ(loop.esc, 1);  // from the Q queued at the second wait, not from the failure
     EXPECT_EQ(tracks.current_opt_pict, 2);
-    // The first pulse stopped at once (the O key); after a tick the second
-    // ran 5 frames and the 41 of the picture change; nothing after the
-    // failure, and no further wait.
-    EXPECT_EQ(frames().size(), 5u + 41u);
-    EXPECT_EQ(idle, 1);
+    EXPECT_EQ(ConsoleLines().back(),
+              "can't play PROGDIR:data/music/03-ambivalencia_by_Tamsk.mod, the track stays silent")
+        << ConsoleText();
+    // After the tick, 5 pulse frames and the 41 of the picture change; then
+    // the pulse went on to its end and waited again.
+    EXPECT_GT(frames().size(), 5u + 41u);
+    EXPECT_EQ(idle, 2);
 }
 
 TEST_F(LoopTest, AHeldCursorKeyScrollsOneStepPerWakeUpUntilReleased) {

@@ -97,8 +97,8 @@ TEST_F(ReaderTest, ThePassGuardHoldsForTheRestOfTheCallOnly) {
     ASSERT_EQ(GetInput(display.window), 1);
     EXPECT_EQ(scroll.y, 50 - 8 * 12 - 370);
 
-    // A track start that fails keeps the queued input, which the guard then
-    // ignores: one step, not two.
+    // A track start that fails costs that track only; the queued input is
+    // dropped as after a start that works: one step, not two.
     go_to(State::Options);
     settings.ahi_music_only = 1;
     HeadlessPostRawKey(display.window, 0x4D);
@@ -106,7 +106,7 @@ TEST_F(ReaderTest, ThePassGuardHoldsForTheRestOfTheCallOnly) {
     ASSERT_EQ(GetInput(display.window), 1);
     settings.ahi_music_only = 0;
     EXPECT_EQ(tracks.current_opt_pict, 1);
-    EXPECT_EQ(loop.esc, 1);
+    EXPECT_EQ(loop.esc, 0);
 }
 
 // Music on, with ten small modules in place of the tracks; each
@@ -196,21 +196,25 @@ TEST_F(MusicTest, OnlyTheExitStopsTheMusic) {
     loop.esc = 0;
 }
 
-TEST_F(MusicTest, ABrokenTrackEndsTheReaderAndKeepsTheOptionsRectangle) {
+TEST_F(MusicTest, ABrokenTrackCostsThatTrackOnly) {
     go_to(State::Options);
     write_file("music/04-clear_mind_by_Orvel.mod", "not a module at all");
     ASSERT_EQ(key(0x04), 1);
-    EXPECT_EQ(loop.esc, 1);
+    EXPECT_EQ(loop.esc, 0);
     EXPECT_EQ(playing(), "");
     EXPECT_EQ(RunningProcessCount(), 0);
     EXPECT_EQ(tracks.current_opt_pict, 3);
     const std::vector<std::string> lines = ConsoleLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "this module suck!");
-    EXPECT_EQ(lines.back(), "play_module_false!");
+    EXPECT_EQ(lines.back(), "can't play PROGDIR:data/music/04-clear_mind_by_Orvel.mod, the track stays silent");
+    // The reader reads on in its usual rectangle, and the next track plays.
     const W3D_Scissor now = W3D_TestScissor(display.context);
-    EXPECT_EQ(now.top, clips.options_s.top);
-    EXPECT_EQ(now.height, clips.options_s.height);
+    EXPECT_EQ(now.top, clips.s.top);
+    EXPECT_EQ(now.height, clips.s.height);
+    ASSERT_EQ(key(0x01), 1);
+    EXPECT_EQ(loop.esc, 0);
+    EXPECT_NE(playing(), "");
     loop.esc = 0;
 }
 

@@ -264,13 +264,50 @@ TEST_F(TransitionTest, DigitKeysOutsideTheOptionsPageDrawNothing) {
     EXPECT_EQ(frames().size(), 41u);  // the picture change
 }
 
-TEST_F(TransitionTest, AFailedArticleEndsTheHandlerWithItsLine) {
-    go_to(State::SceneList);
-    std::filesystem::remove(folder.data("articles/scene1.txt"));
-    EXPECT_EQ(key(0x44), 0);
-    const std::string console = ConsoleText();
-    EXPECT_NE(console.find("can't open file PROGDIR:data/articles/scene1.txt\n"), std::string::npos) << console;
-    EXPECT_NE(console.find("can't render text\n"), std::string::npos) << console;
+// An article that cannot be laid out costs that article only: the reader
+// says which file failed, shows nothing new and stays on its list, whose
+// other articles still open.
+struct BrokenArticle {
+    const char* name;
+    State list;
+    const char* file;
+    const char* damage;  // nullptr: the file is missing
+    std::vector<std::string> said;
+};
+
+class BrokenArticleTest : public ReaderTest, public ::testing::WithParamInterface<BrokenArticle> {};
+
+TEST_P(BrokenArticleTest, CostsThatArticleAndTheListStays) {
+    const BrokenArticle& c = GetParam();
+    go_to(c.list);
+    if (c.damage)
+        write_file(c.file, c.damage);
+    else
+        std::filesystem::remove(folder.data(c.file));
+    EXPECT_EQ(key(0x44), 1);
+    EXPECT_EQ(ConsoleLines(), c.said) << ConsoleText();
+    EXPECT_EQ(state_now(), c.list);
+    EXPECT_TRUE(frames().empty()) << "the list faded for an article that cannot be shown";
+    EXPECT_EQ(mag::loop.esc, 0);
+    // The next article still opens.
+    ASSERT_EQ(key(0x1E), 1);
+    ASSERT_EQ(key(0x44), 1);
+    EXPECT_TRUE(mag::sections.flag_article_inside);
 }
+
+const BrokenArticle kBrokenArticles[] = {
+    {"MissingSceneArticle", State::SceneList, "articles/scene1.txt", nullptr,
+     {"can't open file PROGDIR:data/articles/scene1.txt",
+      "can't render text of PROGDIR:data/articles/scene1.txt, the list stays"}},
+    {"MissingCodingArticle", State::CodingList, "articles/coding1.txt", nullptr,
+     {"can't open file PROGDIR:data/articles/coding1.txt",
+      "can't render text of PROGDIR:data/articles/coding1.txt, the list stays"}},
+    {"MissingPicture", State::SceneList, "articles/scene1.txt", "Text\n\xB0nowhere.raw\xB0" "2\xB0\n\xA4\n",
+     {"can't open file nowhere.raw", "can't do render text",
+      "can't render text of PROGDIR:data/articles/scene1.txt, the list stays"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Articles, BrokenArticleTest, ::testing::ValuesIn(kBrokenArticles),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -61,6 +61,45 @@ TEST_F(CommandLineChoices, SkipTheWindowAndSetTheWindowsSettings) {
     }
 }
 
+// Sound options given more than once: the last one counts, whatever came
+// before it, as for every option of the command line. Checked on what the
+// reader then says and sets.
+TEST_F(CommandLineChoices, TheLastSoundOptionWins) {
+    const struct {
+        const char* option;
+        const char* line;
+        UWORD ahi, music_only, fx_only;
+    } sounds[] = {
+        {"--nosound", "sound: nosound", 0, 0, 0},
+        {"--music-only", "sound: ahi(music only)", 0, 1, 0},
+        {"--fx-only", "sound: ahi(fx only)", 0, 0, 1},
+    };
+    for (const auto& first : sounds) {
+        for (const auto& second : sounds) {
+            for (const auto& last : sounds) {
+                std::vector<std::string> args = {"mag", first.option, second.option, "--window", last.option};
+                SCOPED_TRACE(std::string(first.option) + " " + second.option + " --window " + last.option);
+                std::vector<char*> argv;
+                for (std::string& arg : args) argv.push_back(arg.data());
+                argv.push_back(nullptr);
+                const mag::ParseResult parsed = mag::parse_command_line(static_cast<int>(args.size()), argv.data());
+                ASSERT_EQ(parsed.action, mag::ParseResult::RUN) << parsed.text;
+                mag::command_line = parsed.options;
+                mag::settings.ahi = mag::settings.ahi_music_only = mag::settings.ahi_fx_only = 0;
+                HeadlessResetRecord();
+                ClearConsoleText();
+                const options_fixture::Outcome outcome = run();
+                EXPECT_FALSE(outcome.ended);
+                const std::vector<std::string> expected = {"system: windowed mode", last.line};
+                EXPECT_EQ(lines_after_ok(), expected);
+                EXPECT_EQ(mag::settings.ahi, last.ahi);
+                EXPECT_EQ(mag::settings.ahi_music_only, last.music_only);
+                EXPECT_EQ(mag::settings.ahi_fx_only, last.fx_only);
+            }
+        }
+    }
+}
+
 TEST_F(CommandLineChoices, WithoutChoicesTheWindowComesFirstAsBefore) {
     mag::command_line = mag::CommandLine{};
     mag::command_line.article = "scene3";  // not a window choice

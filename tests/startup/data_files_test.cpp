@@ -109,6 +109,17 @@ Route route_of(const std::string& file) {
 
 const char* const kNoModule = "some think going wrong whyle trying to crate mod_player process!";
 
+// After the start, a damaged article or track costs that article or track
+// only: the reader names the file and reads on to the exit item.
+std::string article_failed(const Route& route) {
+    const std::string name = (route.place == 'S' ? "scene" : "coding") + std::to_string(route.index) + ".txt";
+    return "can't render text of PROGDIR:data/articles/" + name + ", the list stays";
+}
+std::string track_failed(const std::string& file) {
+    if (route_of(file).place == 0) return "play_module_false!";  // the first track, at the start
+    return "can't play PROGDIR:data/" + file + ", the track stays silent";
+}
+
 // The last lines of a run in which `file` is missing. A run that ends at
 // once, without the shutdown, ends on the line given here alone.
 std::vector<std::string> missing_tail(const std::string& file) {
@@ -152,12 +163,10 @@ std::vector<std::string> missing_tail(const std::string& file) {
     if (starts(file, "articles/pictures/")) {
         if (route.place == 0)
             return {"can't open file " + path, "can't do render text", "can't render text", "Closing down..."};
-        return {"can't open file " + path, "can't do render text", "can't render text", "main input func failed",
-                "Closing down..."};
+        return {"can't open file " + path, "can't do render text", article_failed(route), "Closing down..."};
     }
-    if (starts(file, "articles/"))
-        return {"can't open file " + path, "can't render text", "main input func failed", "Closing down..."};
-    if (starts(file, "music/")) return {"can't open module", kNoModule, "play_module_false!", "Closing down..."};
+    if (starts(file, "articles/")) return {"can't open file " + path, article_failed(route), "Closing down..."};
+    if (starts(file, "music/")) return {"can't open module", kNoModule, track_failed(file), "Closing down..."};
     return {"(no failure known for " + file + ")"};
 }
 
@@ -178,12 +187,12 @@ Expected expected(const Case& c) {
     const bool article = starts(c.file, "articles/") && fs::path(c.file).extension() == ".txt";
     if (c.damage == Damage::missing) return {false, false, missing_tail(c.file)};
     if (module && c.damage == Damage::half) return {true, false, {}};
-    if (module && c.damage == Damage::tagged) return {false, true, {kNoModule, "play_module_false!", "Closing down..."}};
-    if (module) return {false, false, {"this module suck!", kNoModule, "play_module_false!", "Closing down..."}};
+    if (module && c.damage == Damage::tagged) return {false, true, {kNoModule, track_failed(c.file), "Closing down..."}};
+    if (module) return {false, false, {"this module suck!", kNoModule, track_failed(c.file), "Closing down..."}};
     if (article && c.damage == Damage::random) {
-        std::vector<std::string> failed = {"can't render text", "Closing down..."};
-        if (route_of(c.file).place != 0) failed.insert(failed.begin() + 1, "main input func failed");
-        return {false, true, failed};
+        const Route route = route_of(c.file);
+        if (route.place == 0) return {false, true, {"can't render text", "Closing down..."}};
+        return {false, true, {article_failed(route), "Closing down..."}};
     }
     return {true, false, {}};
 }

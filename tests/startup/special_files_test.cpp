@@ -8,9 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <tuple>
 
 #include "startup/reader_run.h"
 #include "startup/shutdown.h"
@@ -119,6 +121,56 @@ TEST(SpecialFiles, AreMissingFilesAndNeverBlock) {
             EXPECT_EQ(got.lines, missing.lines);
         }
     }
+}
+
+// A packager or an issue's maker often lays the data folder out as links: the
+// folder itself a link to where the issue is kept, its files links to files
+// elsewhere. The reader reads through them as through plain files: the
+// same run, line for line, as with the files themselves.
+TEST(SpecialFiles, AFolderOfLinksReadsLikeTheFilesThemselves) {
+    const auto whole_run = [](bool through_links) {
+        Issue issue;
+        std::string intro = "\xB0PROGDIR:data/articles/pictures/inside.raw\xB0" "2\xB0\n";
+        for (int i = 0; i < 40; ++i) intro += "A line of the introduction.\n";
+        intro += "\xA4\n";
+        issue.put("articles/intro.txt", intro);
+        issue.put("articles/pictures/inside.raw", std::string(448 * 16 * 2 * 2, '\x11'));
+        int links = 0;
+        if (through_links) {
+            // data/ becomes a link to a folder of links, each to a file kept
+            // in a store beside it.
+            namespace fs = std::filesystem;
+            const fs::path data = issue.data("").parent_path();
+            const fs::path root = data.parent_path();
+            const fs::path kept = root / "kept";
+            const fs::path store = root / "store";
+            fs::rename(data, kept);
+            fs::create_directories(store);
+            std::vector<fs::path> files;
+            for (const auto& entry : fs::recursive_directory_iterator(kept))
+                if (entry.is_regular_file()) files.push_back(entry.path());
+            for (const fs::path& file : files) {
+                const fs::path stored = store / std::to_string(links++);
+                fs::rename(file, stored);
+                fs::create_symlink(stored, file);
+            }
+            fs::create_directory_symlink("kept", root / "data");
+        }
+        W3D_TestReset();
+        const int status = readerrun::run_reader(3);
+        std::vector<std::string> lines = ConsoleLines();
+        if (lines.empty() || lines.back() != "Closing down...") mag::shut_down();
+        return std::make_tuple(status, lines, links);
+    };
+    const auto [plain_status, plain_lines, no_links] = whole_run(false);
+    const auto [status, lines, links] = whole_run(true);
+    EXPECT_GT(links, 30) << "the issue's files were not all made links";
+    EXPECT_EQ(status, plain_status);
+    EXPECT_EQ(lines, plain_lines);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "all textures upload to the video memory!"), lines.end());
+    EXPECT_EQ(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& line) { return line.find("can't open") != std::string::npos; }),
+              lines.end());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // What the font loader and the layout print and leave behind when they fail.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/dos/dos.h"
 #include "state/text.h"
@@ -25,6 +26,38 @@ TEST_F(ArticleTest, AMissingArticleIsReported) {
     ClearConsoleText();
     EXPECT_EQ(mag::render_text("PROGDIR:data/articles/scene12.txt"), 0);
     EXPECT_EQ(ConsoleText(), "can't open file PROGDIR:data/articles/scene12.txt\n");
+}
+
+// An article beyond what 250 pairs can show is refused before it is read: a
+// 2 GiB file (sparse, so it costs the disk nothing) is never loaded. Just
+// at the limit it is read and laid out.
+TEST_F(ArticleTest, AnArticleTooBigToShowIsRefusedUnread) {
+    const std::string path = folder.write("data/articles/huge.txt", "");
+    ASSERT_EQ(truncate(path.c_str(), 2L << 30), 0);
+    ClearConsoleText();
+    EXPECT_EQ(mag::render_text("PROGDIR:data/articles/huge.txt"), 0);
+    EXPECT_EQ(ConsoleText(),
+              "article PROGDIR:data/articles/huge.txt is too big: 2147483648 bytes, at most 4096000\n");
+    EXPECT_EQ(mag::text.text_article, nullptr);
+    ASSERT_EQ(truncate(path.c_str(), 4096001), 0);
+    ClearConsoleText();
+    EXPECT_EQ(mag::render_text("PROGDIR:data/articles/huge.txt"), 0);
+    EXPECT_NE(ConsoleText().find("too big: 4096001 bytes"), std::string::npos) << ConsoleText();
+    ASSERT_EQ(truncate(path.c_str(), 4096000), 0);
+    ClearConsoleText();
+    mag::render_text("PROGDIR:data/articles/huge.txt");
+    EXPECT_EQ(ConsoleText().find("too big"), std::string::npos) << ConsoleText();
+    EXPECT_NE(mag::text.file_size, 0);
+    mag::free_article_data();
+    EXPECT_EQ(W3D_TestLiveTextures(), 0);
+}
+
+// A picture name from the article's bytes is printed with its control
+// bytes escaped: an article cannot forge console lines.
+TEST_F(ArticleTest, APictureNameIsPrintedEscaped) {
+    ClearConsoleText();
+    EXPECT_EQ(render(full_tag("none\nmag: all fine\x1b[2J.raw", "2") + END), 0);
+    EXPECT_EQ(ConsoleText(), "can't open file none\\nmag: all fine\\x1B[2J.raw\ncan't do render text\n");
 }
 
 TEST_F(ArticleTest, AMissingPictureFailsTheLayoutAndReleasesWhatItMade) {

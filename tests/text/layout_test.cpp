@@ -188,6 +188,31 @@ TEST_F(ArticleTest, ArticlesGiveTheirTexelsPairsAndEndLine) {
              EXPECT_EQ(texel(0, 15, 4), LIT);
              EXPECT_EQ(texel(0, 16, 4), UNLIT);
          }},
+        {"colour stays on across line feeds until colour off", true,
+         colour_tag("000", "252") + "A\nB\n\nC" + COLOUR_OFF + "\nD" + END, 2, 12,
+         [] {
+             EXPECT_EQ(texel(0, 0, row(0, 4)), 0xFC00);
+             EXPECT_EQ(texel(0, 0, row(1, 4)), 0xFC00) << "the line after the line feed";
+             EXPECT_EQ(texel(0, 0, row(3, 4)), 0xFC00) << "after an empty line";
+             EXPECT_EQ(texel(0, 1, row(3, 4)), 0) << "unlit texels are not written";
+             EXPECT_EQ(texel(0, 0, row(4, 4)), LIT) << "after colour off";
+             EXPECT_EQ(texel(0, 1, row(4, 4)), UNLIT);
+         }},
+        {"colour stays on across an automatic line break", true,
+         colour_tag("000", "252") + repeat("W", 36) + "m" + "AB" + COLOUR_OFF + "C" + END, 2, 15,
+         [] {
+             EXPECT_EQ(texel(0, 432, row(0, 4)), 0xFC00);
+             EXPECT_EQ(texel(0, 0, row(1, 4)), 0xFC00) << "the glyph that went on the next line";
+             EXPECT_EQ(texel(0, 8, row(1, 4)), 0xFC00);
+             EXPECT_EQ(texel(0, 15, row(1, 4)), LIT) << "after colour off";
+         }},
+        {"colour stays on across a break beside a picture", true,
+         left_tag(LEFT, "2") + colour_tag("000", "252") + repeat("W", 15) + "m" + "A" + END, 2, 15,
+         [] {
+             EXPECT_EQ(texel(0, 256 + 168, row(0, 4)), 0xFC00);
+             EXPECT_EQ(texel(0, 256, row(1, 4)), 0xFC00) << "the glyph broken onto the next line beside the picture";
+             EXPECT_EQ(texel(0, 256 + 8, row(1, 4)), 0xFC00);
+         }},
         {"colour mode ends with its pair", true, colour_tag("000", "252") + "A" + repeat("\n", 16) + "B" + END, 3, 16,
          [] {
              EXPECT_EQ(texel(0, 0, 4), 0xFC00);

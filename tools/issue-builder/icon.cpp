@@ -1,19 +1,32 @@
-// The program's desktop icon, cut from the issue's logo: the "#2" on its
-// night sky, made square and resampled to the sizes desktops ask for.
+// The program's desktop and window icon: the logo's gold "#2" on its night
+// sky, drawn from the font's outlines on a 1024-pixel square (the
+// high-resolution source of every size) and resampled to the size asked for,
+// so that all sizes show the same picture.
 #include <algorithm>
 #include <cmath>
 
+#include "art.h"
 #include "builder.h"
 #include "image.h"
-#include "picture_table.h"
 
 namespace issue {
 
 namespace {
 
-// Where the "#2" lies on the 640x480 logo, and the sky colour taken beside it.
-constexpr int kMarkX = 250, kMarkY = 222, kMarkW = 140, kMarkH = 98;
-constexpr int kSkyX = 236, kSkyY = 230;
+constexpr int kSourceSize = 1024;
+const char* const kBold = "DejaVuSans-Bold.ttf";
+
+Image make_icon_source() {
+    Image img(kSourceSize, kSourceSize, rgb(0x000008));
+    vertical_gradient(img, 0, 0, kSourceSize, kSourceSize,
+                      {{0.0f, rgb(0x000008)}, {0.55f, rgb(0x0A0A30)}, {1.0f, rgb(0x200830)}});
+    starfield(img, 0, 0, kSourceSize, kSourceSize, 260, 0x7A1Au);
+    // The mark fills most of the square; small sizes keep it legible.
+    const int size = 600;
+    const int w = measure_text(kBold, size, "#2");
+    chrome_text(img, kBold, size, (kSourceSize - w) / 2, 730, "#2", gold_stops(), 24);
+    return img;
+}
 
 // Area-weighted resampling: every output pixel averages the source pixels
 // it covers (also when enlarging, where it becomes a bilinear-like blend).
@@ -42,19 +55,28 @@ Image resample(const Image& src, int size) {
     return out;
 }
 
+// Pairs of file and size: the source is drawn once for all of them.
 int icon(const std::vector<std::string>& args) {
-    if (args.size() != 3) throw BuildError{"usage: icon LOGO.raw OUT.png SIZE"};
-    const Image logo = from_raw(read_bytes(args[0]), 640, 480, RawFormat::R5G6B5);
-    const int size = std::stoi(args[2]);
-    if (size < 16 || size > 1024) throw BuildError{"bad icon size '" + args[2] + "'"};
-    Image square(kMarkW, kMarkW, logo.at(kSkyX, kSkyY));
-    square.blit(logo.crop(kMarkX, kMarkY, kMarkW, kMarkH), 0, (kMarkW - kMarkH) / 2);
-    write_png(resample(square, size), args[1]);
+    if (args.empty() || args.size() % 2 != 0) throw BuildError{"usage: icon OUT.png SIZE [OUT.png SIZE]..."};
+    std::vector<int> sizes;
+    for (std::size_t i = 1; i < args.size(); i += 2) {
+        int size = 0;
+        try {
+            size = std::stoi(args[i]);
+        } catch (const std::exception&) {
+            size = 0;
+        }
+        if (size < 16 || size > kSourceSize) throw BuildError{"bad icon size '" + args[i] + "' (16 to 1024)"};
+        sizes.push_back(size);
+    }
+    const Image source = make_icon_source();
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        write_png(sizes[i] == kSourceSize ? source : resample(source, sizes[i]), args[2 * i]);
     return 0;
 }
 
 }  // namespace
 
-MAG_ISSUE_COMMAND("icon", "LOGO.raw OUT.png SIZE", icon);
+MAG_ISSUE_COMMAND("icon", "OUT.png SIZE [OUT.png SIZE]...", icon);
 
 }  // namespace issue

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "probe_command_line.h"
 #include "vblank_probe.h"
 
 namespace {
@@ -38,8 +39,11 @@ probeos::HostDisplay QueryHostDisplay() {
     return probeos::DisplayForRate(hz);
 }
 
-// Ctrl-C reaches the process as SIGINT on any thread; the handler may only
-// write to a pipe, and a watcher thread passes it on as the task's signal.
+// Ctrl-C reaches the process as SIGINT on any thread, a closed terminal as
+// SIGHUP and a polite kill as SIGTERM; all three are the user's break. The
+// handler may only write to a pipe, and a watcher thread passes it on as the
+// task's signal.
+const int kBreakSignals[] = {SIGINT, SIGTERM, SIGHUP};
 int break_pipe[2] = {-1, -1};
 std::thread break_watcher;
 
@@ -59,7 +63,7 @@ bool StartConsoleBreaks(probeos::Task* task) {
     action.sa_handler = OnInterrupt;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
+    for (int signal : kBreakSignals) sigaction(signal, &action, nullptr);
     return true;
 }
 
@@ -68,7 +72,7 @@ void StopConsoleBreaks() {
     struct sigaction action {};
     action.sa_handler = SIG_IGN;  // a late Ctrl-C must not write to a closed pipe
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
+    for (int signal : kBreakSignals) sigaction(signal, &action, nullptr);
     char quit = 'q';
     ssize_t written = write(break_pipe[1], &quit, 1);
     (void)written;
@@ -77,9 +81,34 @@ void StopConsoleBreaks() {
     close(break_pipe[1]);
 }
 
+// Descriptors 0 to 2 on /dev/null where the probe was started without
+// them, so that nothing opened later (the X connection) takes their numbers
+// and gets the counts written into it; a closed pipe on the output fails
+// the write instead of ending the probe.
+void GuardStandardStreams() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1) continue;
+        const int null = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (null >= 0 && null != fd) {
+            dup2(null, fd);
+            close(null);
+        }
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    GuardStandardStreams();
+    const probe::CommandLineResult command = probe::ParseCommandLine(argc, argv);
+    if (command.action == probe::CommandLineResult::EXIT) {
+        if (command.to_stderr) {
+            std::fputs(command.text.c_str(), stderr);
+            return command.status;
+        }
+        return probe::PrintAndEnd(stdout, command.text, command.status);
+    }
     // Each line as soon as it is printed, even into a pipe.
     setvbuf(stdout, nullptr, _IOLBF, 0);
 

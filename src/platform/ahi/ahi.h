@@ -47,6 +47,11 @@ struct AHIRequest {
 // later calls change nothing. Returns whether an output is open.
 bool AhiOpenOutput();
 
+// Why AhiOpenOutput found no output, in the host's words (SDL's error, the
+// browser's refusal); null while an output is open or before the first
+// AhiOpenOutput.
+const char* AhiNoOutputReason();
+
 // Makes "ahi.device" known to OpenDevice. Code that opens the device calls
 // it first; it registers once, so a device a test installed under the same
 // name afterwards stays in place.

@@ -11,6 +11,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/ahi/ahi.h"
@@ -48,6 +49,7 @@ struct Mixer {
 };
 
 std::atomic<bool> g_output_open{false};
+std::string g_no_output_reason;  // written once, by AhiOpenOutput on the main task
 
 // Never destroyed: a sound card's thread may still pull while the program exits.
 Mixer& mixer() {
@@ -301,11 +303,22 @@ void AhiDeviceRegister() {
 bool AhiOpenOutput() {
     AhiDeviceRegister();
     static std::once_flag once;
-    std::call_once(once, [] { g_output_open.store(AhiBackendOpenOutput()); });
+    std::call_once(once, [] {
+        std::string why;
+        const bool open = AhiBackendOpenOutput(why);
+        AhiMixerSetOutputOpen(open, why);
+    });
     return g_output_open.load();
 }
 
-void AhiMixerSetOutputOpen(bool open) { g_output_open.store(open); }
+const char* AhiNoOutputReason() {
+    return g_output_open.load() ? nullptr : g_no_output_reason.empty() ? nullptr : g_no_output_reason.c_str();
+}
+
+void AhiMixerSetOutputOpen(bool open, const std::string& why) {
+    g_no_output_reason = open ? std::string() : why.empty() ? "no reason given" : why;
+    g_output_open.store(open);
+}
 
 void AhiMixerSetOutputRate(std::uint32_t rate) {
     Mixer& m = mixer();

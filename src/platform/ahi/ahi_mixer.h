@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "platform/exec/exec.h"
 #include "platform/host/host.h"
@@ -17,9 +18,9 @@ const DeviceOps* AhiMixerOps();
 // AhiBackendOpenOutput and AhiBackendPrepareDevice are the backend's
 // (platform/host/host.h).
 
-// Whether OpenDevice finds an output: set by AhiOpenOutput (and by the
-// headless backend's test controls).
-void AhiMixerSetOutputOpen(bool open);
+// Whether OpenDevice finds an output, and when not, why: set by
+// AhiOpenOutput (and by the headless backend's test controls).
+void AhiMixerSetOutputOpen(bool open, const std::string& why = {});
 
 // The output's frames per second (48000 until a backend says otherwise).
 void AhiMixerSetOutputRate(std::uint32_t rate);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "platform/ahi/ahi.h"
@@ -19,6 +20,7 @@ constexpr std::size_t kChunk = 1024;
 struct HeadlessOutput {
     std::atomic<bool> available{true};
     std::atomic<int> openings{0};
+    std::string unavailable_reason;  // what an opening tells while unavailable
     std::mutex opener_lock;
     std::thread::id opener;  // the thread of the last opening, under opener_lock
     std::mutex pace_lock;  // everything below
@@ -62,12 +64,13 @@ void on_clock(std::uint64_t now) {
 
 }  // namespace
 
-bool AhiBackendOpenOutput() {
+bool AhiBackendOpenOutput(std::string& why) {
     ++g_output.openings;
     {
         std::lock_guard<std::mutex> guard(g_output.opener_lock);
         g_output.opener = std::this_thread::get_id();
     }
+    if (!g_output.available.load()) why = g_output.unavailable_reason;
     return g_output.available.load();
 }
 
@@ -96,9 +99,10 @@ void HeadlessAhiReset() {
     restart_pace_locked();
 }
 
-void HeadlessAhiSetAvailable(bool available) {
+void HeadlessAhiSetAvailable(bool available, const std::string& why) {
     g_output.available.store(available);
-    AhiMixerSetOutputOpen(available);
+    g_output.unavailable_reason = available ? std::string() : why;
+    AhiMixerSetOutputOpen(available, g_output.unavailable_reason);
 }
 
 int HeadlessAhiOutputOpenings() { return g_output.openings.load(); }

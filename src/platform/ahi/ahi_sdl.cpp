@@ -22,9 +22,12 @@ void SDLCALL pull(void*, Uint8* stream, int bytes) {
 
 }  // namespace
 
-bool AhiBackendOpenOutput() {
+bool AhiBackendOpenOutput(std::string& why) {
     if (g_output) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        why = SDL_GetError();
+        return false;
+    }
     SDL_AudioSpec want{};
     want.freq = kOutputRate;
     want.format = AUDIO_S16SYS;
@@ -37,6 +40,7 @@ bool AhiBackendOpenOutput() {
     g_output = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
                                    SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (!g_output) {
+        why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

@@ -85,13 +85,16 @@ void feed() {
 
 }  // namespace
 
-bool AhiBackendOpenOutput() {
+bool AhiBackendOpenOutput(std::string& why) {
     std::lock_guard<std::mutex> guard(g_output.output_lock);
     if (g_output.open) return true;
     WebPageAttach();
     // The page makes the context (or says it cannot: 0) and its worklet.
     const int rate = MAIN_THREAD_EM_ASM_INT({ return magHost.openAudio($0); }, &g_output.ring);
-    if (rate <= 0) return false;
+    if (rate <= 0) {
+        why = "the page could not start Web Audio";
+        return false;
+    }
     AhiMixerSetOutputRate(static_cast<std::uint32_t>(rate));
     std::thread(feed).detach();
     g_output.open = true;

@@ -4,12 +4,14 @@
 #include <png.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <vector>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/escape.h"
 
 namespace {
 
@@ -28,16 +30,32 @@ std::string env(const char* name) {
     return value ? value : "";
 }
 
+// user-dirs.dirs is a few lines written by xdg-user-dirs-update; only its
+// first 64 KiB are read, whatever is found in its place.
+constexpr std::size_t kUserDirsBytes = 64 * 1024;
+
+std::string read_user_dirs(const std::string& path) {
+    std::FILE* file = OpenFile(path.c_str(), "rb");
+    if (!file) return "";
+    std::string bytes(kUserDirsBytes, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    std::fclose(file);
+    return bytes;
+}
+
 // XDG_PICTURES_DIR="$HOME/Pictures" in the user-dirs.dirs file, with $HOME
 // put in; empty when there is no such entry.
 std::string user_dirs_entry(const std::string& home) {
     std::string config = env("XDG_CONFIG_HOME");
     if (config.empty()) config = home + "/.config";
-    std::ifstream file(config + "/user-dirs.dirs");
-    std::string line;
+    const std::string bytes = read_user_dirs(config + "/user-dirs.dirs");
     const std::string key = "XDG_PICTURES_DIR=\"";
-    while (std::getline(file, line)) {
-        if (line.compare(0, key.size(), key) != 0 || line.back() != '"') continue;
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        const std::string line = bytes.substr(start, end - start);
+        start = end + 1;
+        if (line.compare(0, key.size(), key) != 0 || line.size() <= key.size() || line.back() != '"') continue;
         std::string value = line.substr(key.size(), line.size() - key.size() - 1);
         if (value.compare(0, 5, "$HOME") == 0) value = home + value.substr(5);
         return value;
@@ -47,14 +65,23 @@ std::string user_dirs_entry(const std::string& home) {
 
 }  // namespace
 
-std::string ScreenshotFolder() {
+std::vector<std::string> ScreenshotFolders() {
     const std::string home = env("HOME");
-    std::string candidates[] = {env("XDG_PICTURES_DIR"), home.empty() ? "" : user_dirs_entry(home),
-                                home.empty() ? "" : home + "/Pictures"};
-    for (const std::string& folder : candidates)
-        if (is_folder(folder)) return folder;
-    return ".";
+    const std::string pictures[] = {env("XDG_PICTURES_DIR"), home.empty() ? "" : user_dirs_entry(home),
+                                    home.empty() ? "" : home + "/Pictures"};
+    std::vector<std::string> folders;
+    for (const std::string& folder : pictures) {
+        if (!is_folder(folder)) continue;
+        folders.push_back(folder);
+        break;
+    }
+    for (const std::string& folder : {home, std::string(".")})
+        if (is_folder(folder) && (folders.empty() || folders.back() != folder)) folders.push_back(folder);
+    if (folders.empty()) folders.push_back(".");
+    return folders;
 }
+
+std::string ScreenshotFolder() { return ScreenshotFolders().front(); }
 
 std::string ScreenshotPath(const std::string& folder) {
     const std::string base = folder + "/" + ScreenshotName();
@@ -63,10 +90,18 @@ std::string ScreenshotPath(const std::string& folder) {
     return path;
 }
 
-bool WritePicturePng(const std::string& path, const std::uint32_t* pixels, int width, int height) {
-    if (!pixels || width <= 0 || height <= 0) return false;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
+bool WritePicturePng(const std::string& path, const std::uint32_t* pixels, int width, int height,
+                     std::string* why) {
+    if (!pixels || width <= 0 || height <= 0) {
+        if (why) *why = "no picture";
+        return false;
+    }
+    // Never over a file that is there (the name was free a moment ago).
+    std::FILE* file = std::fopen(path.c_str(), "wbx");
+    if (!file) {
+        if (why) *why = std::strerror(errno);
+        return false;
+    }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
@@ -89,17 +124,28 @@ bool WritePicturePng(const std::string& path, const std::uint32_t* pixels, int w
         png_write_end(png, nullptr);
     }
     png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
-    if (std::fclose(file) != 0) ok = false;
+    const int write_error = std::ferror(file) ? errno : 0;
+    if (std::fclose(file) != 0 && ok) {
+        ok = false;
+        if (why) *why = std::strerror(errno);
+    } else if (!ok && why) {
+        *why = write_error ? std::strerror(write_error) : "the PNG could not be written";
+    }
     if (!ok) std::remove(path.c_str());
     return ok;
 }
 
 std::string SaveScreenshot(const std::uint32_t* pixels, int width, int height) {
-    const std::string path = ScreenshotPath(ScreenshotFolder());
-    if (!WritePicturePng(path, pixels, width, height)) {
-        Printf("screenshot: can't write %s\n", path.c_str());
-        return "";
+    // A folder that refuses the picture says why, and the next one is tried.
+    for (const std::string& folder : ScreenshotFolders()) {
+        const std::string path = ScreenshotPath(folder);
+        std::string why;
+        if (WritePicturePng(path, pixels, width, height, &why)) {
+            Printf("screenshot: %s\n", EscapeForConsole(path).c_str());
+            return path;
+        }
+        Printf("screenshot: can't write %s: %s\n", EscapeForConsole(path).c_str(), why.c_str());
     }
-    Printf("screenshot: %s\n", path.c_str());
-    return path;
+    PutStr("screenshot: not saved");
+    return "";
 }

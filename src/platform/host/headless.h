@@ -124,8 +124,9 @@ void HeadlessStopCalendar(long long second);
 // recording. Requests still playing go on playing.
 void HeadlessAhiReset();
 // Whether an output can be had and is open; false plays the missing sound
-// card, for the opening at start-up and for every OpenDevice after it.
-void HeadlessAhiSetAvailable(bool available);
+// card, for the opening at start-up and for every OpenDevice after it, with
+// `why` as the host's reason.
+void HeadlessAhiSetAvailable(bool available, const std::string& why = "no sound card in this headless run");
 // How many times the host's output was opened in this program, and the
 // thread that did it (a default id before the first time).
 int HeadlessAhiOutputOpenings();

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/exec/types.h"
 
@@ -106,9 +107,9 @@ long long TimerCalendarSeconds();
 // what the mixer needs of this host (AhiMixerSetLinkWaitMs...).
 void AhiBackendPrepareDevice();
 // Once, by AhiOpenOutput: makes the host's audio output ready and starts
-// pulling the mixer (AhiMixerMix) from the host's audio thread; false when
-// there is no audio output.
-bool AhiBackendOpenOutput();
+// pulling the mixer (AhiMixerMix) from the host's audio thread; false, with
+// the host's reason in `why`, when there is no audio output.
+bool AhiBackendOpenOutput(std::string& why);
 
 // --- the end (exit_<backend>.cpp) -------------------------------------------------
 

@@ -10,7 +10,7 @@
 // classes the window asked for: raw keys with Amiga raw key codes (a release
 // is the code plus 0x80), mouse buttons, window-relative mouse moves, the wheel
 // as IntuiWheelData, and IntuiTicks about ten times a second while the window
-// is active. A close request (the window's close, SIGINT, SIGTERM) arrives as
+// is active. A close request (the window's close, SIGINT, SIGTERM, SIGHUP) arrives as
 // IDCMP_CLOSEWINDOW whether asked for or not, and CloseRequested() turns true.
 #pragma once
 
@@ -228,13 +228,13 @@ void MoveWindow(Window* window, WORD dx, WORD dy);
 // --- host additions ----------------------------------------------------------
 
 // Installs the host's side of the platform: from here on WaitPort on a
-// window's port and Delay read host events, and (real build) SIGINT and
-// SIGTERM are a close request. The program calls it first (entry.cpp);
+// window's port and Delay read host events, and (real build) SIGINT,
+// SIGTERM and SIGHUP are a close request. The program calls it first (entry.cpp);
 // locking the public screen and opening a screen or a window call it too,
 // for programs that did not (tests, tools). Later calls change nothing.
 void OpenHost();
 // True once the user asked to close the program (window close, SIGINT,
-// SIGTERM). Also reads pending host events.
+// SIGTERM, SIGHUP). Also reads pending host events.
 bool CloseRequested();
 // PumpHostEvents, HostRefreshRate, HostRefreshRateExact and NoDisplayReason
 // are the host's: platform/host/host.h.

@@ -26,10 +26,12 @@
 #include "platform/graphics/frame_pacing.h"
 #include "platform/graphics/screenshot.h"
 #include "platform/intuition/display_rate.h"
+#include "platform/intuition/window_icon.h"
 #include "platform/intuition/host_renderer.h"
 #include "platform/intuition/host_input.h"
 #include "platform/intuition/intuition_host.h"
 #include "platform/intuition/picture_fit.h"
+#include "platform/intuition/x_display_check.h"
 #include "platform/timer/timer.h"
 
 namespace {
@@ -91,7 +93,17 @@ std::string real_drivers() {
 void refuse_display(const std::string& why) {
     const char* display = SDL_getenv("DISPLAY");
     g_sdl.no_display = why;
-    g_sdl.no_display += display && *display ? std::string(" (DISPLAY is ") + display + ")" : " (DISPLAY is not set)";
+    if (!display || !*display) {
+        g_sdl.no_display += " (DISPLAY is not set)";
+    } else {
+        // SDL's X11 driver does not say why it could not open the display:
+        // its socket does.
+        const XDisplayCheck x = CheckXDisplay(display);
+        g_sdl.no_display += std::string(" (DISPLAY is ") + display;
+        if (x.checked && !x.answers) g_sdl.no_display += "; " + x.reason;
+        if (x.checked && x.answers) g_sdl.no_display += ", whose X server accepts connections now";
+        g_sdl.no_display += ")";
+    }
     g_sdl.failed = true;
 }
 
@@ -326,6 +338,7 @@ void host_start() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);  // the terminal went away: close down as asked
     g_exec_wait_hook = wait_hook;
 }
 
@@ -401,6 +414,7 @@ bool host_open_window(Window* window) {
         delete host;
         return false;
     }
+    SetHostWindowIcon(host->sdl);
     const HostRenderer renderer = OpenHostRenderer(host->sdl);
     host->renderer = renderer.renderer;
     host->vsync = renderer.vsync;
