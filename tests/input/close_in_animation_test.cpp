@@ -8,7 +8,8 @@
 #include <functional>
 
 #include "input/reader_fixture.h"
-#include "platform/intuition/intuition_headless.h"
+#include "platform/host/headless.h"
+#include "platform/intuition/intuition.h"
 #include "platform/timer/timer.h"
 #include "platform/w3d/w3d_testing.h"
 #include "reader/pageturn.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/ahi/ahi_headless.h"
+#include "platform/host/headless.h"
 #include "startup/command_line.h"
 #include "startup/reader_run.h"
 
@@ -18,8 +18,8 @@ TEST(ReaderAudioOutput, IsOpenedOnceByTheMainTask) {
     EXPECT_EQ(readerrun::run_reader(3), 0);
     EXPECT_NE(ConsoleText().find("load sounds over ahi...ok!"), std::string::npos) << ConsoleText();
     EXPECT_EQ(ConsoleText().find("Unable to open ahi.device"), std::string::npos) << ConsoleText();
-    EXPECT_EQ(AhiHeadlessOutputOpenings(), 1);
-    EXPECT_EQ(AhiHeadlessOutputOpener(), std::this_thread::get_id());
+    EXPECT_EQ(HeadlessAhiOutputOpenings(), 1);
+    EXPECT_EQ(HeadlessAhiOutputOpener(), std::this_thread::get_id());
 }
 
 // Without a sound card the reader says once, in one line, that it reads on
@@ -28,9 +28,9 @@ TEST(ReaderAudioOutput, IsOpenedOnceByTheMainTask) {
 TEST(ReaderAudioOutput, WithoutOneTheReaderSaysWhyAndReadsOn) {
     readerrun::Issue issue;
     W3D_TestReset();
-    AhiHeadlessSetAvailable(false, "ALSA: Couldn't open audio device: Host is down");
+    HeadlessAhiSetAvailable(false, "ALSA: Couldn't open audio device: Host is down");
     const int status = readerrun::run_reader(3);
-    AhiHeadlessReset();
+    HeadlessAhiReset();
     EXPECT_EQ(status, 0);
     const std::string console = ConsoleText();
     const std::string line =
@@ -52,12 +52,12 @@ TEST(ReaderAudioOutput, WithoutOneTheReaderSaysWhyAndReadsOn) {
 TEST(ReaderAudioOutput, NoSoundChosenSaysNothingAboutIt) {
     readerrun::Issue issue;
     W3D_TestReset();
-    AhiHeadlessSetAvailable(false);
+    HeadlessAhiSetAvailable(false);
     mag::command_line = mag::CommandLine{};
     mag::command_line.sound = 3;  // --nosound
     const int status = readerrun::run_reader(3);
     mag::command_line = mag::CommandLine{};
-    AhiHeadlessReset();
+    HeadlessAhiReset();
     EXPECT_EQ(status, 0);
     EXPECT_EQ(ConsoleText().find("without sound"), std::string::npos) << ConsoleText();
 }

@@ -1,4 +1,4 @@
-// The inside of the audio device shared by both backends: voices, request
+// The inside of the audio device shared by every backend: voices, request
 // chains, resampling and mixing into 16-bit stereo at the output rate.
 //
 // The backend decides who pulls the output: the sound card's callback in
@@ -10,20 +10,13 @@
 #include <string>
 
 #include "platform/exec/exec.h"
+#include "platform/host/host.h"
 
 // The device functions AhiDeviceRegister hands to AddDevice.
 const DeviceOps* AhiMixerOps();
 
-// Provided by the backend: makes the host's audio output ready and starts
-// pulling the mixer. Called once in the run, by AhiOpenOutput on the main
-// task; false, with the host's reason in `why`, when no audio output can be
-// had.
-bool AhiBackendOpenOutput(std::string& why);
-
-// Provided by the backend: what it sets up before the device is first made
-// known (the link wait below; the headless clock's pacing). Called once, by
-// AhiDeviceRegister.
-void AhiBackendPrepareDevice();
+// AhiBackendOpenOutput and AhiBackendPrepareDevice are the backend's
+// (platform/host/host.h).
 
 // Whether OpenDevice finds an output, and when not, why: set by
 // AhiOpenOutput (and by the headless backend's test controls).

@@ -15,7 +15,7 @@
 
 #include "platform/ahi/ahi.h"
 #include "platform/ahi/ahi_mixer.h"
-#include "platform/intuition/page_web.h"
+#include "platform/page/page_web.h"
 #include "platform/timer/timer.h"
 
 namespace {
@@ -34,9 +34,13 @@ struct AudioRing {
     std::int16_t samples[kRingFrames * 2];
 };
 
-AudioRing g_ring{0, 0, kRingFrames, kAhead, {}};
-std::mutex g_output_lock;
-bool g_open = false;
+// The output's state.
+struct WebOutput {
+    AudioRing ring = {0, 0, kRingFrames, kAhead, {}};  // shared with the worklet
+    std::mutex output_lock;  // the opening
+    bool open = false;
+};
+WebOutput g_output;
 
 void feed() {
     std::int16_t chunk[kChunk * 2];
@@ -46,9 +50,9 @@ void feed() {
     std::uint64_t clock_origin = 0;
     const std::uint32_t rate = AhiMixerOutputRate();
     for (;;) {
-        const std::int32_t read = __atomic_load_n(&g_ring.read, __ATOMIC_SEQ_CST);
+        const std::int32_t read = __atomic_load_n(&g_output.ring.read, __ATOMIC_SEQ_CST);
         const std::uint64_t now = TimerNowNs();
-        std::int32_t written = g_ring.written;
+        std::int32_t written = g_output.ring.written;
         if (read != last_read) {
             last_read = read;
             last_progress = now;
@@ -66,34 +70,34 @@ void feed() {
         if (written - target >= 0) {
             // The worklet wakes us when the ring is half empty; the time-out
             // keeps our own clock going when nothing plays.
-            emscripten_futex_wait(&g_ring.read, static_cast<std::uint32_t>(read), 20.0);
+            emscripten_futex_wait(&g_output.ring.read, static_cast<std::uint32_t>(read), 20.0);
             continue;
         }
         AhiMixerMix(chunk, kChunk);
         for (int i = 0; i < kChunk; ++i) {
             const std::uint32_t at = static_cast<std::uint32_t>(written + i) % kRingFrames;
-            g_ring.samples[at * 2] = chunk[i * 2];
-            g_ring.samples[at * 2 + 1] = chunk[i * 2 + 1];
+            g_output.ring.samples[at * 2] = chunk[i * 2];
+            g_output.ring.samples[at * 2 + 1] = chunk[i * 2 + 1];
         }
-        __atomic_store_n(&g_ring.written, written + kChunk, __ATOMIC_SEQ_CST);
+        __atomic_store_n(&g_output.ring.written, written + kChunk, __ATOMIC_SEQ_CST);
     }
 }
 
 }  // namespace
 
 bool AhiBackendOpenOutput(std::string& why) {
-    std::lock_guard<std::mutex> guard(g_output_lock);
-    if (g_open) return true;
+    std::lock_guard<std::mutex> guard(g_output.output_lock);
+    if (g_output.open) return true;
     WebPageAttach();
     // The page makes the context (or says it cannot: 0) and its worklet.
-    const int rate = MAIN_THREAD_EM_ASM_INT({ return magHost.openAudio($0); }, &g_ring);
+    const int rate = MAIN_THREAD_EM_ASM_INT({ return magHost.openAudio($0); }, &g_output.ring);
     if (rate <= 0) {
         why = "the page could not start Web Audio";
         return false;
     }
     AhiMixerSetOutputRate(static_cast<std::uint32_t>(rate));
     std::thread(feed).detach();
-    g_open = true;
+    g_output.open = true;
     return true;
 }
 

@@ -6,50 +6,45 @@
 // and returns to the page's frames as soon as they come again.
 #include <emscripten/threading.h>
 
-#include <atomic>
-
 #include "platform/graphics/graphics.h"
-#include "platform/graphics/graphics_host.h"
-#include "platform/intuition/intuition.h"
-#include "platform/intuition/page_web.h"
-#include "platform/timer/timer.h"
+#include "platform/host/host.h"
+#include "platform/page/page_web.h"
 
 namespace {
 constexpr std::uint64_t kTimerPeriodNs = 16666667;
 constexpr std::uint64_t kGiveUpNs = 250000000;
-std::atomic<std::uint64_t> g_frames{0};
-bool g_on_timer = false;
-std::uint64_t g_next_timer_ns = 0;
+// The frame wait's state.
+struct FrameWait {
+    bool on_timer = false;  // no animation frames came lately: our own clock paces
+    std::uint64_t next_timer_ns = 0;
+};
+FrameWait g_wait;
 }  // namespace
 
 bool host_grant_bitmap() { return true; }
 
-void WaitTOF() {
-    PumpHostEvents();
+void host_wait_frame() {
     WebPageAttach();
     const std::int32_t seen = web_load(g_web_page.animation_frames);
     const std::uint64_t start = TimerNowNs();
-    if (g_on_timer) {
-        if (g_next_timer_ns < start || g_next_timer_ns > start + kGiveUpNs) g_next_timer_ns = start;
-        g_next_timer_ns += kTimerPeriodNs;
+    if (g_wait.on_timer) {
+        if (g_wait.next_timer_ns < start || g_wait.next_timer_ns > start + kGiveUpNs) g_wait.next_timer_ns = start;
+        g_wait.next_timer_ns += kTimerPeriodNs;
     }
-    const std::uint64_t limit = g_on_timer ? g_next_timer_ns : start + kGiveUpNs;
+    const std::uint64_t limit = g_wait.on_timer ? g_wait.next_timer_ns : start + kGiveUpNs;
     for (;;) {
         if (web_load(g_web_page.animation_frames) != seen) {
-            g_on_timer = false;
+            g_wait.on_timer = false;
             break;
         }
         const std::uint64_t now = TimerNowNs();
         if (now >= limit) {
-            g_on_timer = true;
-            if (!g_next_timer_ns || now > g_next_timer_ns) g_next_timer_ns = now;
+            g_wait.on_timer = true;
+            if (!g_wait.next_timer_ns || now > g_wait.next_timer_ns) g_wait.next_timer_ns = now;
             break;
         }
         emscripten_futex_wait(&g_web_page.animation_frames, static_cast<std::uint32_t>(seen),
                               static_cast<double>(limit - now) / 1e6);
     }
-    g_frames.fetch_add(1);
     t_web_slept_ns += TimerNowNs() - start;
 }
-
-std::uint64_t FrameCounter() { return g_frames.load(); }

@@ -8,14 +8,16 @@
 #include <emscripten.h>
 #include <emscripten/threading.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
-#include "platform/dos/dos_host.h"
+#include "platform/dos/dos.h"
 #include "platform/exec/exec_host.h"
+#include "platform/graphics/screenshot.h"
+#include "platform/intuition/host_input.h"
 #include "platform/intuition/intuition_host.h"
-#include "platform/intuition/page_web.h"
-#include "platform/intuition/raw_keys.h"
+#include "platform/page/page_web.h"
 #include "platform/timer/timer.h"
 
 namespace {
@@ -23,41 +25,46 @@ namespace {
 struct HostWindow {
     Window* window = nullptr;
     std::uint64_t last_tick_ns = 0;
+    HostKeysHeld host_keys;
 };
 
-std::vector<HostWindow*> g_hosts;
-std::thread::id g_main_thread;
-bool g_started = false;
-bool g_active = true;  // the page has the keyboard
-std::int32_t g_buttons = 0;  // WEB_MOD_LEFT / WEB_MOD_RIGHT held
-std::vector<std::uint32_t> g_slots[kWebSlots];
-int g_write_slot = 0;
-std::uint64_t g_last_present_ns = 0;  // end of the last presentation; 0 after a rest (an animation starts)
+// The backend's state.
+struct WebHost {
+    std::vector<HostWindow*> windows;  // open windows, oldest first; input goes to the last
+    std::thread::id main_thread;
+    bool started = false;  // the page has the block
+    bool active = true;  // the page has the keyboard
+    std::int32_t buttons = 0;  // WEB_MOD_LEFT / WEB_MOD_RIGHT held
+    std::vector<std::uint32_t> slots[kWebSlots];
+    int write_slot = 0;
+    std::uint64_t last_present_ns = 0;  // end of the last presentation; 0 after a rest (an animation starts)
+};
+WebHost g_web;
 
 void start() {
-    if (g_started) return;
-    g_started = true;
-    g_main_thread = std::this_thread::get_id();
+    if (g_web.started) return;
+    g_web.started = true;
+    g_web.main_thread = std::this_thread::get_id();
     // The page takes slot 2 first, the middle starts as slot 1 (not fresh).
     g_web_page.middle = 1;
     WebPageAttach();
 }
 
-HostWindow* front() { return g_hosts.empty() ? nullptr : g_hosts.back(); }
+HostWindow* front() { return g_web.windows.empty() ? nullptr : g_web.windows.back(); }
 
 void present(const BitMap* bitmap) {
     if (!bitmap || !bitmap->pixels) return;
     const std::uint64_t now = TimerNowNs();
-    if (g_last_present_ns && now - g_last_present_ns > t_web_slept_ns) {
-        const auto work = static_cast<std::int32_t>((now - g_last_present_ns - t_web_slept_ns) / 1000);
+    if (g_web.last_present_ns && now - g_web.last_present_ns > t_web_slept_ns) {
+        const auto work = static_cast<std::int32_t>((now - g_web.last_present_ns - t_web_slept_ns) / 1000);
         web_store(g_web_page.work_us_last, work);
         web_add(g_web_page.work_us_total, work);
         g_web_page.work_us[static_cast<std::uint32_t>(web_load(g_web_page.work_count)) % kWebWorkRing] = work;
         web_add(g_web_page.work_count, 1);
     }
-    const int slot = g_write_slot;
+    const int slot = g_web.write_slot;
     const std::size_t count = static_cast<std::size_t>(bitmap->width) * bitmap->height;
-    std::vector<std::uint32_t>& pixels = g_slots[slot];
+    std::vector<std::uint32_t>& pixels = g_web.slots[slot];
     pixels.resize(count);
     // The canvas takes R, G, B, A bytes: 0xAABBGGRR words here. The page
     // then copies the slot as it is, off our thread's clock but on the
@@ -73,24 +80,26 @@ void present(const BitMap* bitmap) {
     g_web_page.slot_height[slot] = bitmap->height;
     g_web_page.slot_pixels[slot] = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(pixels.data()));
     web_store(g_web_page.slot_seq[slot], sequence);
-    g_write_slot = web_exchange(g_web_page.middle, slot | kWebFresh) & 3;
+    g_web.write_slot = web_exchange(g_web_page.middle, slot | kWebFresh) & 3;
     web_store(g_web_page.presented, sequence);
     // The frame's work is the reader's drawing: from here to the next
     // presentation, less its sleeps. Handing the picture to the page (the
     // copy above) is the host's, as the headless record is natively.
-    g_last_present_ns = TimerNowNs();
+    g_web.last_present_ns = TimerNowNs();
     t_web_slept_ns = 0;
 }
 
-UWORD qualifier_of(std::int32_t mods) {
-    UWORD q = 0;
-    if (mods & WEB_MOD_SHIFT) q |= IEQUALIFIER_LSHIFT;
-    if (mods & WEB_MOD_CAPS) q |= 0x0004;
-    if (mods & WEB_MOD_CTRL) q |= IEQUALIFIER_CONTROL;
-    if (mods & WEB_MOD_ALT) q |= IEQUALIFIER_LALT;
-    if (g_buttons & WEB_MOD_LEFT) q |= 0x4000;
-    if (g_buttons & WEB_MOD_RIGHT) q |= 0x2000;
-    return q;
+// What the user holds, in the shared terms of host_input.h: the page's
+// modifiers of the event and the buttons pressed so far.
+unsigned held_of(std::int32_t mods) {
+    unsigned held = 0;
+    if (mods & WEB_MOD_SHIFT) held |= HOST_HELD_LSHIFT;
+    if (mods & WEB_MOD_CAPS) held |= HOST_HELD_CAPSLOCK;
+    if (mods & WEB_MOD_CTRL) held |= HOST_HELD_CTRL;
+    if (mods & WEB_MOD_ALT) held |= HOST_HELD_LALT;
+    if (g_web.buttons & WEB_MOD_LEFT) held |= HOST_HELD_LEFTBUTTON;
+    if (g_web.buttons & WEB_MOD_RIGHT) held |= HOST_HELD_RIGHTBUTTON;
+    return held;
 }
 
 void handle(const WebEvent& event) {
@@ -99,7 +108,7 @@ void handle(const WebEvent& event) {
         return;
     }
     if (event.type == WEB_FOCUS) {
-        g_active = event.c != 0;
+        g_web.active = event.c != 0;
         return;
     }
     HostWindow* host = front();
@@ -110,82 +119,61 @@ void handle(const WebEvent& event) {
         case WEB_KEY_DOWN:
         case WEB_KEY_UP: {
             const bool down = event.type == WEB_KEY_DOWN;
-            UWORD qualifier = qualifier_of(event.d);
-            if (event.c) qualifier |= IEQUALIFIER_REPEAT;
-            if (down && event.b && (window->IDCMPFlags & IDCMP_VANILLAKEY)) {
-                post_intui_message(window, IDCMP_VANILLAKEY, static_cast<UWORD>(event.b), qualifier, window->MouseX,
-                                   window->MouseY);
-                break;
-            }
-            const int raw = AmigaRawKeyOf(static_cast<SDL_Scancode>(event.a));
-            if (raw < 0) break;
-            post_intui_message(window, IDCMP_RAWKEY, static_cast<UWORD>(raw | (down ? 0 : IECODE_UP_PREFIX)),
-                               qualifier, window->MouseX, window->MouseY);
+            HostKeyInput(window, host->host_keys,
+                         {static_cast<SDL_Scancode>(event.a), down, down && event.c != 0,
+                          down ? static_cast<UWORD>(event.b) : UWORD{0}, held_of(event.d)});
             break;
         }
-        case WEB_MOUSE_MOVE:
-            post_intui_message(window, IDCMP_MOUSEMOVE, IECODE_NOBUTTON, qualifier_of(event.d), x, y);
-            break;
+        case WEB_MOUSE_MOVE: HostMouseMoveInput(window, x, y, held_of(event.d)); break;
         case WEB_BUTTON_DOWN:
         case WEB_BUTTON_UP: {
             const bool down = event.type == WEB_BUTTON_DOWN;
             const std::int32_t bit = event.c == 0 ? WEB_MOD_LEFT : event.c == 2 ? WEB_MOD_RIGHT : 0;
             if (!bit) break;
-            g_buttons = down ? (g_buttons | bit) : (g_buttons & ~bit);
-            const UWORD code = bit == WEB_MOD_LEFT ? (down ? SELECTDOWN : SELECTUP) : (down ? MENUDOWN : MENUUP);
-            post_intui_message(window, IDCMP_MOUSEBUTTONS, code, qualifier_of(event.d), x, y);
+            g_web.buttons = down ? (g_web.buttons | bit) : (g_web.buttons & ~bit);
+            HostButtonInput(window, bit == WEB_MOD_LEFT ? HOST_BUTTON_LEFT : HOST_BUTTON_RIGHT, down, x, y,
+                            held_of(event.d));
             break;
         }
-        case WEB_WHEEL: {
-            if (event.c == 0) break;
-            IntuiWheelData wheel{1, 0, 0, static_cast<WORD>(event.c)};
-            post_intui_message(window, IDCMP_EXTENDEDMOUSE, IMSGCODE_INTUIWHEELDATA, qualifier_of(event.d),
-                               window->MouseX, window->MouseY, &wheel);
-            break;
-        }
+        case WEB_WHEEL: HostWheelInput(window, 0, -event.c, held_of(event.d)); break;
         default: break;
     }
 }
 
 void post_ticks() {
-    if (!g_active) return;
+    if (!g_web.active) return;
     const std::uint64_t now = TimerNowNs();
-    for (HostWindow* host : g_hosts) post_tick_when_due(host->window, host->last_tick_ns, now);
+    for (HostWindow* host : g_web.windows) post_tick_when_due(host->window, host->last_tick_ns, now);
 }
 
-void pump() {
-    if (!g_started || std::this_thread::get_id() != g_main_thread) return;
-    WebEvent event;
-    while (WebPageNextEvent(&event)) handle(event);
-    post_ticks();
-    free_replied_messages();
-}
 
 // WaitPort on an empty window port: the reader is at rest. Sleep until the
 // page queues an event (or 10 ms, for ticks and signals).
 bool wait_hook(MsgPort* port) {
-    if (!g_started || std::this_thread::get_id() != g_main_thread || !window_of_port(port)) return false;
+    if (!g_web.started || std::this_thread::get_id() != g_web.main_thread || !window_of_port(port)) return false;
     const std::int32_t queued = web_load(g_web_page.event_write);
     if (queued == web_load(g_web_page.event_read)) {
-        g_last_present_ns = 0;
+        g_web.last_present_ns = 0;
         web_store(g_web_page.rest_presented, web_load(g_web_page.presented));
         web_add(g_web_page.rests, 1);
         emscripten_futex_wait(&g_web_page.event_write, static_cast<std::uint32_t>(queued), 10.0);
     }
-    pump();
+    PumpHostEvents();
     return true;
 }
 
 }  // namespace
 
-void host_start() {
-    g_exec_wait_hook = wait_hook;
-    g_dos_delay_hook = pump;
+void host_start() { g_exec_wait_hook = wait_hook; }
+
+void host_read_events() {
+    if (!g_web.started) return;
+    WebEvent event;
+    while (WebPageNextEvent(&event)) handle(event);
+    post_ticks();
 }
 
-void PumpHostEvents() { pump(); }
-
-int HostRefreshRate() { return g_started ? web_load(g_web_page.refresh_hz) : 0; }
+int HostRefreshRate() { return g_web.started ? web_load(g_web_page.refresh_hz) : 0; }
 double HostRefreshRateExact() { return HostRefreshRate(); }
 
 // The page always has its canvas.
@@ -210,7 +198,7 @@ bool host_open_window(Window* window) {
     host->window = window;
     host->last_tick_ns = TimerNowNs();
     window->host = host;
-    g_hosts.push_back(host);
+    g_web.windows.push_back(host);
     MAIN_THREAD_EM_ASM({ magHost.title(UTF8ToString($0)); }, window->Title ? window->Title : "");
     const bool own_screen = window->WScreen && !window->WScreen->host_public;
     present(own_screen ? window->WScreen->RastPort.BitMap : window->RPort->BitMap);
@@ -220,23 +208,33 @@ bool host_open_window(Window* window) {
 void host_close_window(Window* window) {
     auto* host = static_cast<HostWindow*>(window->host);
     if (!host) return;
-    for (auto it = g_hosts.begin(); it != g_hosts.end(); ++it)
+    for (auto it = g_web.windows.begin(); it != g_web.windows.end(); ++it)
         if (*it == host) {
-            g_hosts.erase(it);
+            g_web.windows.erase(it);
             break;
         }
     delete host;
     window->host = nullptr;
 }
 
-void host_present_window(Window* window) {
-    present(window->RPort->BitMap);
-    pump();
-}
+void host_present_window(Window* window) { present(window->RPort->BitMap); }
 
-void host_present_screen(Screen*, BitMap* bitmap) {
-    present(bitmap);
-    pump();
-}
+void host_present_screen(Screen*, BitMap* bitmap) { present(bitmap); }
 
 void host_move_window(Window*, int, int) {}
+
+// The page shows one picture and has no desktop to move it on: windows
+// follow the reported mouse moves.
+bool host_drag_window(Window*, WORD, WORD) { return false; }
+
+// The page's full-screen request; the browser allows it only shortly after
+// a key or click, which the key that asks for it is.
+void host_toggle_full_screen(Window*) { MAIN_THREAD_ASYNC_EM_ASM({ magHost.fullScreen(); }); }
+
+// The canvas shows the picture presented last: the page saves it as a PNG
+// download under the name the desktop reader would give the file.
+void host_screenshot(Window*) {
+    const std::string name = ScreenshotName() + ".png";
+    MAIN_THREAD_EM_ASM({ magHost.screenshot(UTF8ToString($0)); }, name.c_str());
+    Printf("screenshot: %s\n", name.c_str());
+}
