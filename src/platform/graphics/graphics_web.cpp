@@ -28,6 +28,7 @@ void WaitTOF() {
     PumpHostEvents();
     WebPageAttach();
     const std::int32_t seen = web_load(g_web_page.animation_frames);
+    WebPageWake();
     const std::uint64_t start = TimerNowNs();
     if (g_on_timer) {
         if (g_next_timer_ns < start || g_next_timer_ns > start + kGiveUpNs) g_next_timer_ns = start;

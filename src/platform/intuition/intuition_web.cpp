@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/dos/data_web.h"
 #include "platform/dos/dos_host.h"
 #include "platform/exec/exec_host.h"
 #include "platform/intuition/intuition_host.h"
@@ -45,6 +46,17 @@ void start() {
 
 HostWindow* front() { return g_hosts.empty() ? nullptr : g_hosts.back(); }
 
+// The page follows what the reader shows (its address, its text for screen
+// readers); it is told of each change once, without waiting for it.
+void tell_view() {
+    static int told = WEB_VIEW_NONE;
+    if (front() == nullptr || (front()->window->IDCMPFlags & IDCMP_VANILLAKEY)) return;  // the options window
+    const int view = WebReaderView();
+    if (view == told) return;
+    told = view;
+    MAIN_THREAD_ASYNC_EM_ASM({ magHost.view($0); }, view);
+}
+
 void present(const BitMap* bitmap) {
     if (!bitmap || !bitmap->pixels) return;
     const std::uint64_t now = TimerNowNs();
@@ -75,11 +87,13 @@ void present(const BitMap* bitmap) {
     web_store(g_web_page.slot_seq[slot], sequence);
     g_write_slot = web_exchange(g_web_page.middle, slot | kWebFresh) & 3;
     web_store(g_web_page.presented, sequence);
+    WebPageWake();
     // The frame's work is the reader's drawing: from here to the next
     // presentation, less its sleeps. Handing the picture to the page (the
     // copy above) is the host's, as the headless record is natively.
     g_last_present_ns = TimerNowNs();
     t_web_slept_ns = 0;
+    tell_view();
 }
 
 UWORD qualifier_of(std::int32_t mods) {
@@ -181,6 +195,7 @@ bool wait_hook(MsgPort* port) {
 void host_start() {
     g_exec_wait_hook = wait_hook;
     g_dos_delay_hook = pump;
+    g_dos_open_hook = WebWaitForFile;
 }
 
 void PumpHostEvents() { pump(); }
@@ -211,8 +226,11 @@ bool host_open_window(Window* window) {
     host->last_tick_ns = TimerNowNs();
     window->host = host;
     g_hosts.push_back(host);
-    MAIN_THREAD_EM_ASM({ magHost.title(UTF8ToString($0)); }, window->Title ? window->Title : "");
     const bool own_screen = window->WScreen && !window->WScreen->host_public;
+    // A window on a screen of its own is the full-screen mode: the page asks
+    // the browser for its full screen.
+    MAIN_THREAD_EM_ASM({ magHost.windowOpened(UTF8ToString($0), $1); }, window->Title ? window->Title : "",
+                       own_screen ? 1 : 0);
     present(own_screen ? window->WScreen->RastPort.BitMap : window->RPort->BitMap);
     return true;
 }
