@@ -173,7 +173,9 @@ const magLoader = (() => {
     // Called by the program (through WebWaitForFile) before it opens a
     // file: 1 when the file can be opened, 0 while its pack is on its way.
     fileHere(path) {
-      const f = files.get(path);
+      // The program names its files from its folder, the file system's
+      // root ("./data/..."): the same file as "/data/...".
+      const f = files.get(('/' + path).replace(/\/(\.\/)+/g, '/').replace(/\/{2,}/g, '/'));
       if (!f) return 1;
       const pack = packOf(f.pack);
       if (pack.here) return 1;

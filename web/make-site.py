@@ -10,6 +10,7 @@ brotli tool is installed, a brotli copy (name.br) that a host can send in
 its place. Nothing else goes into SITE: it is emptied first.
 """
 import gzip
+import hashlib
 import json
 import os
 import shutil
@@ -51,13 +52,23 @@ def first_track(data):
     return "music/" + names[0] if names else ""
 
 
-def compress(path):
+def compress(path, cache):
+    """Writes path.gz and path.br; copies made before for the same bytes
+    are taken from `cache` (brotli's best level takes its time)."""
     with open(path, "rb") as f:
         raw = f.read()
-    with open(path + ".gz", "wb") as f:
-        f.write(gzip.compress(raw, compresslevel=9, mtime=0))
+    key = os.path.join(cache, hashlib.sha256(raw).hexdigest())
+    if not os.path.exists(key + ".gz"):
+        os.makedirs(cache, exist_ok=True)
+        with open(key + ".gz.part", "wb") as f:
+            f.write(gzip.compress(raw, compresslevel=9, mtime=0))
+        os.replace(key + ".gz.part", key + ".gz")
+    shutil.copyfile(key + ".gz", path + ".gz")
     if shutil.which("brotli"):
-        subprocess.run(["brotli", "-f", "-q", "11", "-o", path + ".br", path], check=True)
+        if not os.path.exists(key + ".br"):
+            subprocess.run(["brotli", "-f", "-q", "11", "-o", key + ".br.part", path], check=True)
+            os.replace(key + ".br.part", key + ".br")
+        shutil.copyfile(key + ".br", path + ".br")
 
 
 def main():
@@ -108,7 +119,7 @@ def main():
 
     for name in sorted(os.listdir(site)):
         if name != "favicon.png":
-            compress(os.path.join(site, name))
+            compress(os.path.join(site, name), os.path.join(build, "compressed"))
     print(f"{site}: {len(os.listdir(site))} files")
 
 

@@ -303,8 +303,9 @@ async function main() {
     // Each file of the site came once (the workers' scripts from the page's
     // copies, the music library fetched ahead).
     const counts = new Map();
+    // (The icon is the browser's own to fetch, for its tab and its history.)
     for (const t of transfers.values())
-      if (t.url.startsWith(url)) counts.set(t.url, (counts.get(t.url) || 0) + 1);
+      if (t.url.startsWith(url) && !t.url.endsWith('/favicon.png')) counts.set(t.url, (counts.get(t.url) || 0) + 1);
     const again = [...counts].filter(([, n]) => n > 1).map(([u, n]) => `${u.replace(url, '')} ${n} times`);
     if (again.length) fail(`fetched more than once: ${again.join(', ')}`);
     console.log('PASSED');

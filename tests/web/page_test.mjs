@@ -104,7 +104,8 @@ const box = (t) => t.page.evaluate(() => {
 
 try {
   // The picture fills a 1920x1080 window at twice its size (whole pixels),
-  // and a phone's 360x640 at its width, aspect kept; the options window's
+  // and a phone's 360x640 (two device pixels to one) at one device pixel per
+  // picture pixel; the options window's
   // smaller picture is drawn at the same scale.
   {
     const t = await open('', 1920, 1080);
@@ -144,7 +145,7 @@ try {
     const t = await open('', 360, 640, { isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
     await startReader(t);
     const phone = await box(t);
-    check(phone.width === 360 && phone.height === 270, `reader on a 360x640 phone drawn ${phone.width}x${phone.height}, want 360x270`);
+    check(phone.width === 320 && phone.height === 240, `reader on a 360x640 phone drawn ${phone.width}x${phone.height}, want 320x240 (640x480 device pixels)`);
     // A swipe up scrolls the introduction down as wheel steps do; as many
     // wheel steps up bring back the picture it started from.
     const picture = () => t.page.evaluate(() => document.getElementById('screen').toDataURL());
