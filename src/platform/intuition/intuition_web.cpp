@@ -47,12 +47,13 @@ void start() {
 HostWindow* front() { return g_hosts.empty() ? nullptr : g_hosts.back(); }
 
 // The page follows what the reader shows (its address, its text for screen
-// readers); it is told of each change once, without waiting for it.
+// readers); it is told of each change once, without waiting for it, at a
+// presentation and when the reader comes to rest.
 void tell_view() {
     static int told = WEB_VIEW_NONE;
     if (front() == nullptr || (front()->window->IDCMPFlags & IDCMP_VANILLAKEY)) return;  // the options window
     const int view = WebReaderView();
-    if (view == told) return;
+    if (view == told || view == WEB_VIEW_NONE) return;
     told = view;
     MAIN_THREAD_ASYNC_EM_ASM({ magHost.view($0); }, view);
 }
@@ -182,6 +183,7 @@ bool wait_hook(MsgPort* port) {
     const std::int32_t queued = web_load(g_web_page.event_write);
     if (queued == web_load(g_web_page.event_read)) {
         g_last_present_ns = 0;
+        tell_view();  // an action sets its flags after its last picture
         web_store(g_web_page.rest_presented, web_load(g_web_page.presented));
         web_add(g_web_page.rests, 1);
         emscripten_futex_wait(&g_web_page.event_write, static_cast<std::uint32_t>(queued), 10.0);

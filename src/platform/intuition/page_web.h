@@ -81,7 +81,8 @@ enum WebView : int {
 
 // Reads the reader's section state (defined with the reader, in
 // src/input/view_web.cpp). Called on the main task when a picture is
-// presented, where the state is not changing.
+// presented and when the reader comes to rest, where the state is not
+// changing.
 int WebReaderView();
 
 // Atomic access to a field of the block.
