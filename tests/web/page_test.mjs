@@ -146,21 +146,41 @@ try {
     await startReader(t);
     const phone = await box(t);
     check(phone.width === 320 && phone.height === 240, `reader on a 360x640 phone drawn ${phone.width}x${phone.height}, want 320x240 (640x480 device pixels)`);
-    // A swipe up scrolls the introduction down as wheel steps do; as many
-    // wheel steps up bring back the picture it started from.
+    // A short swipe up is one wheel step down, scrolling the text; the same
+    // swipe down scrolls it back, and so on. (Each step waits for the
+    // reader's rest: input that comes during an action is dropped, as
+    // natively.)
     const picture = () => t.page.evaluate(() => document.getElementById('screen').toDataURL());
-    const start = await picture();
+    const step = async (input) => {
+      const s = await t.state();
+      await input();
+      await t.until('the input', async () => (await t.state()).eventsQueued > s.eventsQueued);
+      await t.rest(s.rests);
+      return picture();
+    };
     const cdp = await t.page.target().createCDPSession();
     const touch = (type, y) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x: 250, y }] });
-    let s = (await t.state()).rests;
-    await touch('touchStart', 300);
-    for (let y = 290; y >= 200; y -= 10) await touch('touchMove', y);
-    await touch('touchEnd', 200);
-    await t.rest(s);
-    const swiped = await picture();
-    const steps = await t.page.evaluate(() => magHost.state().eventsQueued);
-    check(swiped !== start, 'a swipe up scrolled the text');
-    void steps;
+    const here = await box(t);
+    await step(() => t.page.mouse.move(here.left + 200, here.top + 100));
+    const first = await picture();
+    const swipe = (from, to) => step(async () => {
+      await touch('touchStart', from);
+      for (let y = from; y !== to;) {
+        y += Math.sign(to - from) * 8;
+        await touch('touchMove', y);
+      }
+      await touch('touchEnd', to);
+    });
+    const queued = (await t.state()).eventsQueued;
+    const up1 = await swipe(300, 276);
+    const steps = (await t.state()).eventsQueued - queued;
+    const down1 = await swipe(276, 300);
+    const up2 = await swipe(300, 276);
+    const down2 = await swipe(276, 300);
+    check(steps === 1 && up1 !== first && up1 !== down1 && up2 === up1 && down2 === down1,
+      `a 24-pixel swipe up made ${steps} wheel event(s) and ${up1 !== first ? 'scrolled' : 'did not scroll'} ` +
+      `the text; swipes down and up again ${up2 === up1 && down2 === down1 ? 'went' : 'did not go'} ` +
+      'between the same two pictures');
     await t.page.close();
   }
   // A link to scene 3 opens it; the back button goes back to the scene list
