@@ -1,7 +1,7 @@
 // The page's side of the reader: the canvas, the input, the animation
 // frames, the audio context and the console line. The program runs in
 // workers and shares one block of memory with this script (the layout is
-// WebPage in src/platform/intuition/page_web.h).
+// WebPage in src/platform/page/page_web.h).
 'use strict';
 
 const magHost = (() => {
@@ -58,10 +58,13 @@ const magHost = (() => {
     line = document.getElementById('line');
     context = canvas.getContext('2d', { alpha: false });
     const box = canvas.getBoundingClientRect.bind(canvas);
+    // The picture keeps its aspect inside the canvas's box (object-fit:
+    // contain, as in full screen): positions are taken from the picture.
     const position = (e) => {
       const r = box();
-      return [Math.floor((e.clientX - r.left) * canvas.width / r.width),
-        Math.floor((e.clientY - r.top) * canvas.height / r.height)];
+      const scale = Math.min(r.width / canvas.width, r.height / canvas.height);
+      const left = r.left + (r.width - canvas.width * scale) / 2, top = r.top + (r.height - canvas.height * scale) / 2;
+      return [Math.floor((e.clientX - left) / scale), Math.floor((e.clientY - top) / scale)];
     };
     const mods = (e) => (e.shiftKey ? MOD_SHIFT : 0) | (e.ctrlKey ? MOD_CTRL : 0) | (e.altKey ? MOD_ALT : 0) |
       (e.getModifierState && e.getModifierState('CapsLock') ? MOD_CAPS : 0);
@@ -259,11 +262,14 @@ const magHost = (() => {
     },
     muted: () => muted,
     fileHere: (path) => (typeof magLoader === 'undefined' ? 1 : magLoader.fileHere(path)),
-    // For the host's keys: F11 switches the browser's full screen, F12
-    // offers the picture on the canvas as a PNG download.
-    toggleFullScreen() { if (typeof magPage !== 'undefined') magPage.fullScreen(!document.fullscreenElement); },
-    savePicture(name) {
+    // The host's keys (F11, F12), asked for by the program just after the
+    // key press, whose user activation the full-screen request needs: F11
+    // switches the browser's full screen, F12 offers the picture on the
+    // canvas as a PNG download.
+    fullScreen() { if (typeof magPage !== 'undefined') magPage.fullScreen(!document.fullscreenElement); },
+    screenshot(name) {
       canvas.toBlob((blob) => {
+        if (!blob) return;
         const link = document.createElement('a');
         link.href = URL.createObjectURL(blob);
         link.download = name || 'talmora.png';

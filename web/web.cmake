@@ -21,14 +21,8 @@ file(MAKE_DIRECTORY ${MAG_WEB_INCLUDE})
 file(CREATE_LINK /usr/include/libopenmpt ${MAG_WEB_INCLUDE}/libopenmpt SYMBOLIC)
 file(CREATE_LINK ${EMSCRIPTEN_SYSROOT}/include/SDL/SDL_scancode.h ${MAG_WEB_INCLUDE}/SDL_scancode.h SYMBOLIC)
 
-file(GLOB_RECURSE PLATFORM_ALL CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/*.cpp)
-set(PLATFORM_WEB ${PLATFORM_ALL})
-list(FILTER PLATFORM_WEB INCLUDE REGEX "_web\\.cpp$")
-set(PLATFORM_COMMON ${PLATFORM_ALL})
-list(FILTER PLATFORM_COMMON EXCLUDE REGEX "_(sdl|null|web)\\.cpp$")
-# Screenshots are the desktop reader's (PNG files through libpng); the page
-# has its own.
-list(FILTER PLATFORM_COMMON EXCLUDE REGEX "graphics/screenshot\\.cpp$")
+# The backend's files and the shared ones it uses, as src/layers.txt says.
+mag_platform_sources(web PLATFORM_WEB PLATFORM_COMMON)
 
 add_library(mag_platform_common STATIC ${PLATFORM_COMMON})
 mag_target_defaults(mag_platform_common)
@@ -38,16 +32,18 @@ add_library(mag_platform_web STATIC ${PLATFORM_WEB})
 mag_target_defaults(mag_platform_web)
 target_link_libraries(mag_platform_web PUBLIC mag_platform_common)
 
-set(MAG_FOLDERS startup display audio assets screens text reader input sections state)
+# The reader's folders as natively, less the live preview (mag --watch): of
+# that, only its stand-in.
 set(MAG_CORE_SOURCES)
 foreach(folder ${MAG_FOLDERS})
+  if(folder STREQUAL "watch")
+    continue()
+  endif()
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
   list(APPEND MAG_CORE_SOURCES ${found})
 endforeach()
 list(FILTER MAG_CORE_SOURCES EXCLUDE REGEX "src/startup/entry\\.cpp$")
-# Of the live preview (mag --watch) only its stand-in; the page's view of
-# the reader's state.
-list(APPEND MAG_CORE_SOURCES ${PROJECT_SOURCE_DIR}/src/watch/watch_web.cpp ${PROJECT_SOURCE_DIR}/src/input/view_web.cpp)
+list(APPEND MAG_CORE_SOURCES ${PROJECT_SOURCE_DIR}/src/watch/watch_web.cpp)
 add_library(mag_core STATIC ${MAG_CORE_SOURCES})
 mag_target_defaults(mag_core)
 target_link_libraries(mag_core PUBLIC mag_platform_common)

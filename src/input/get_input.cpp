@@ -54,40 +54,40 @@ int raw_key(UWORD code, UWORD qualifier) {
     if (qualifier & IEQUALIFIER_REPEAT) return OK;
     if (loop.scroll_by_mouse) return OK;
     loop.any_key = 1;
-    if (code >= 0x01 && code <= 0x0A) {
-        digit_track_switch(code - 1);
+    if (code >= RAWKEY_1 && code <= RAWKEY_0) {
+        digit_track_switch(code - RAWKEY_1);
         return OK;
     }
     switch (code) {
-        case 0x10:
+        case RAWKEY_Q:
             W3D_SetScissor(display.context, &clips.s);
             return menu_exit();
-        case 0x17:
+        case RAWKEY_I:
             W3D_SetScissor(display.context, &clips.s);
             return menu_intro();
-        case 0x18:
+        case RAWKEY_O:
             W3D_SetScissor(display.context, &clips.s);
             return menu_options();
-        case 0x21:
+        case RAWKEY_S:
             W3D_SetScissor(display.context, &clips.s);
             return menu_scene();
-        case 0x33:
+        case RAWKEY_C:
             W3D_SetScissor(display.context, &clips.s);
             return menu_coding();
-        case 0x45:
+        case RAWKEY_ESC:
             W3D_SetScissor(display.context, &clips.s);
             return back_from_article(1);
-        case 0x43:
-        case 0x44:
+        case RAWKEY_KP_ENTER:
+        case RAWKEY_RETURN:
             if (scene_list_on_screen()) return open_scene_article(sections.articles_count_scene);
             if (coding_list_on_screen()) return open_coding_article(sections.articles_count_coding);
             return OK;
-        case 0x3E: return list_previous();
-        case 0x1E: return list_next();
-        case 0x4C:
+        case RAWKEY_KP_8: return list_previous();
+        case RAWKEY_KP_2: return list_next();
+        case RAWKEY_CRSRUP:
             if (loop.pass_guard) return OK;
             return shift_held(qualifier) ? page_action(pgup) : list_previous();
-        case 0x4D:
+        case RAWKEY_CRSRDOWN:
             if (loop.pass_guard) return OK;
             return shift_held(qualifier) ? page_action(pgdown) : list_next();
         case NM_WHEEL_UP: {
@@ -100,18 +100,18 @@ int raw_key(UWORD code, UWORD qualifier) {
             if (no_list_and_no_options()) loop.pass_guard = 1;
             return result;
         }
-        case 0x2D:
-        case 0x3F:
-        case 0x48:
-        case 0x4F: return page_action(pgup);
-        case 0x2F:
-        case 0x1F:
-        case 0x49:
-        case 0x4E: return page_action(pgdown);
-        case 0x3D:
-        case 0x70: return page_action(go_to_begin);
-        case 0x1D:
-        case 0x71: return page_action(go_to_end);
+        case RAWKEY_KP_4:
+        case RAWKEY_KP_9:
+        case RAWKEY_PAGEUP:
+        case RAWKEY_CRSRLEFT: return page_action(pgup);
+        case RAWKEY_KP_6:
+        case RAWKEY_KP_3:
+        case RAWKEY_PAGEDOWN:
+        case RAWKEY_CRSRRIGHT: return page_action(pgdown);
+        case RAWKEY_KP_7:
+        case RAWKEY_HOME: return page_action(go_to_begin);
+        case RAWKEY_KP_1:
+        case RAWKEY_END: return page_action(go_to_end);
         default:
             loop.scroll = 0;
             return OK;

@@ -1,6 +1,6 @@
 // What the reader shows, for the page of the browser build (its address,
 // its back button and the text it gives screen readers).
-#include "platform/intuition/page_web.h"
+#include "platform/page/page_web.h"
 #include "state/sections.h"
 
 int WebReaderView() {

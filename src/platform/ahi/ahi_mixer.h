@@ -9,19 +9,13 @@
 #include <cstdint>
 
 #include "platform/exec/exec.h"
+#include "platform/host/host.h"
 
 // The device functions AhiDeviceRegister hands to AddDevice.
 const DeviceOps* AhiMixerOps();
 
-// Provided by the backend: makes the host's audio output ready and starts
-// pulling the mixer. Called once in the run, by AhiOpenOutput on the main
-// task; false when no audio output can be had.
-bool AhiBackendOpenOutput();
-
-// Provided by the backend: what it sets up before the device is first made
-// known (the link wait below; the headless clock's pacing). Called once, by
-// AhiDeviceRegister.
-void AhiBackendPrepareDevice();
+// AhiBackendOpenOutput and AhiBackendPrepareDevice are the backend's
+// (platform/host/host.h).
 
 // Whether OpenDevice finds an output: set by AhiOpenOutput (and by the
 // headless backend's test controls).

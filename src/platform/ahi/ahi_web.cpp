@@ -15,7 +15,7 @@
 
 #include "platform/ahi/ahi.h"
 #include "platform/ahi/ahi_mixer.h"
-#include "platform/intuition/page_web.h"
+#include "platform/page/page_web.h"
 #include "platform/timer/timer.h"
 
 namespace {

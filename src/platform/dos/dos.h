@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/exec/types.h"
+#include "platform/host/host.h"
 
 // Ticks per second of Delay.
 constexpr LONG TICKS_PER_SECOND = 50;
@@ -30,9 +31,8 @@ LONG PutStr(const char* text);
 // Formats to the error output.
 LONG ErrPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Ends the program with the status. The headless build throws DosExit, which
-// tests catch; nothing after the call runs in either build.
-[[noreturn]] void Exit(LONG status);
+// Exit(status) ends the program (platform/host/host.h). The headless
+// backend throws this, which tests catch; nothing after the call runs.
 struct DosExit {
     LONG status;
 };

@@ -1,13 +1,17 @@
-// Bitmaps and the bitmap copy, shared by both builds.
+// Bitmaps, the bitmap copy and the frame wait, shared by every backend.
 #include "platform/graphics/graphics.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
-#include "platform/graphics/graphics_host.h"
-#include "platform/intuition/intuition_host.h"
+#include "platform/host/host.h"
+
+namespace {
+std::atomic<std::uint64_t> g_frames{0};
+}  // namespace
 
 BitMap* AllocBitMap(ULONG width, ULONG height, ULONG depth, ULONG flags, BitMap*) {
     if (width == 0 || height == 0 || width > 16384 || height > 16384) return nullptr;
@@ -67,5 +71,13 @@ void BltBitMapRastPort(const BitMap* src, WORD src_x, WORD src_y, RastPort* dst,
         std::memcpy(target->pixels + static_cast<std::size_t>(dy + row) * target->width + dx,
                     src->pixels + static_cast<std::size_t>(sy + row) * src->width + sx,
                     static_cast<std::size_t>(std::max(w, 0)) * 4);
-    if (dst->host_window) host_present_window(dst->host_window);
+    if (dst->host_window) PresentFrame(dst->host_window, nullptr, nullptr);
 }
+
+void WaitTOF() {
+    PumpHostEvents();
+    host_wait_frame();
+    g_frames.fetch_add(1);
+}
+
+std::uint64_t FrameCounter() { return g_frames.load(); }

@@ -1,17 +1,12 @@
 // The frame wait of the headless build: one frame of the virtual clock at
 // 60 Hz (or the rate a test sets), costing no wall time; bitmaps refused on
 // a test's demand.
-#include <atomic>
-
 #include "platform/graphics/frame_stats.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_headless.h"
-#include "platform/graphics/graphics_host.h"
-#include "platform/intuition/intuition.h"
-#include "platform/timer/timer.h"
+#include "platform/host/host.h"
 
 namespace {
-std::atomic<std::uint64_t> g_frames{0};
 std::uint64_t g_carry = 0;
 }  // namespace
 
@@ -24,7 +19,7 @@ bool host_grant_bitmap() {
     return true;
 }
 
-void WaitTOF() {
+void host_wait_frame() {
     int rate = HostRefreshRate();
     if (rate <= 0) rate = 60;
     FrameStatsSetPeriodNs(1e9 / rate);
@@ -32,7 +27,4 @@ void WaitTOF() {
     std::uint64_t step = g_carry / static_cast<std::uint64_t>(rate);
     g_carry -= step * static_cast<std::uint64_t>(rate);
     TimerSleepUntilNs(TimerNowNs() + step);
-    g_frames.fetch_add(1);
 }
-
-std::uint64_t FrameCounter() { return g_frames.load(); }

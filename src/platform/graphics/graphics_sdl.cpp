@@ -2,19 +2,15 @@
 // verified (intuition_sdl.cpp), presentations follow it; elsewhere (Xvfb,
 // some compositors) frames are paced by our own clock at the display's exact
 // rate, with the fraction of a nanosecond carried from frame to frame.
-#include <atomic>
 #include <cmath>
 
 #include "platform/graphics/frame_pacing.h"
 #include "platform/graphics/frame_stats.h"
 #include "platform/graphics/graphics.h"
-#include "platform/graphics/graphics_host.h"
-#include "platform/intuition/intuition.h"
-#include "platform/timer/timer.h"
+#include "platform/host/host.h"
 
 namespace {
 
-std::atomic<std::uint64_t> g_frames{0};
 std::uint64_t g_next_ns = 0;        // the next tick of our clock
 std::uint64_t g_next_fraction = 0;  // its fraction of a nanosecond, in 1/65536
 std::uint64_t g_presents = 0;       // frames presented
@@ -73,13 +69,9 @@ void PacingAfterPresent(bool vsync) {
     }
 }
 
-void WaitTOF() {
-    PumpHostEvents();
+void host_wait_frame() {
     if (g_presents != g_presents_seen)
         g_presents_seen = g_presents;  // the presentation has waited (or will) for this frame
     else
         wait_for_tick();
-    g_frames.fetch_add(1);
 }
-
-std::uint64_t FrameCounter() { return g_frames.load(); }

@@ -6,26 +6,20 @@
 // and returns to the page's frames as soon as they come again.
 #include <emscripten/threading.h>
 
-#include <atomic>
-
 #include "platform/graphics/graphics.h"
-#include "platform/graphics/graphics_host.h"
-#include "platform/intuition/intuition.h"
-#include "platform/intuition/page_web.h"
-#include "platform/timer/timer.h"
+#include "platform/host/host.h"
+#include "platform/page/page_web.h"
 
 namespace {
 constexpr std::uint64_t kTimerPeriodNs = 16666667;
 constexpr std::uint64_t kGiveUpNs = 250000000;
-std::atomic<std::uint64_t> g_frames{0};
 bool g_on_timer = false;
 std::uint64_t g_next_timer_ns = 0;
 }  // namespace
 
 bool host_grant_bitmap() { return true; }
 
-void WaitTOF() {
-    PumpHostEvents();
+void host_wait_frame() {
     WebPageAttach();
     const std::int32_t seen = web_load(g_web_page.animation_frames);
     WebPageWake();
@@ -49,8 +43,5 @@ void WaitTOF() {
         emscripten_futex_wait(&g_web_page.animation_frames, static_cast<std::uint32_t>(seen),
                               static_cast<double>(limit - now) / 1e6);
     }
-    g_frames.fetch_add(1);
     t_web_slept_ns += TimerNowNs() - start;
 }
-
-std::uint64_t FrameCounter() { return g_frames.load(); }

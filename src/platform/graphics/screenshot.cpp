@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <vector>
 
@@ -58,12 +57,7 @@ std::string ScreenshotFolder() {
 }
 
 std::string ScreenshotPath(const std::string& folder) {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = folder + "/talmora2-" + stamp;
+    const std::string base = folder + "/" + ScreenshotName();
     std::string path = base + ".png";
     for (int n = 2; exists(path) && n < 1000; ++n) path = base + "-" + std::to_string(n) + ".png";
     return path;

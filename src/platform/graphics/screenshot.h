@@ -10,6 +10,10 @@
 // folder. Else the current folder (".").
 std::string ScreenshotFolder();
 
+// "talmora2-YYYYMMDD-HHMMSS" at the local time: a screenshot's name
+// without its ".png" (screenshot_name.cpp, in every build).
+std::string ScreenshotName();
+
 // A file name in `folder` not yet taken: "talmora2-YYYYMMDD-HHMMSS.png" at
 // the local time, with "-2", "-3"... added when needed.
 std::string ScreenshotPath(const std::string& folder);

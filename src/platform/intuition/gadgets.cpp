@@ -4,7 +4,6 @@
 #include "platform/intuition/gadget.h"
 
 #include "platform/intuition/intuition_host.h"
-#include "platform/intuition/window_drag.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
-// Screens, windows, screen buffers and input messages, shared by both builds;
-// the host side of each is in intuition_sdl.cpp / intuition_null.cpp.
+// Screens, windows, screen buffers and input messages, shared by every
+// backend; the host side of each is in intuition_<backend>.cpp
+// (platform/host/host.h). The one pump of host events and the one
+// presentation of a frame are here too.
 #include "platform/intuition/intuition.h"
 
 #include <algorithm>
@@ -9,14 +11,17 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <thread>
 #include <vector>
 
+#include "platform/dos/dos_host.h"
 #include "platform/exec/exec.h"
 #include "platform/intuition/intuition_host.h"
 
 namespace {
 
 std::atomic<bool> g_close_requested{false};
+std::thread::id g_host_thread;  // the main task's: the one that reads host events
 std::vector<Window*> g_windows;
 Screen g_public_screen{};
 int g_public_locks = 0;
@@ -31,7 +36,25 @@ struct HostIntuiMessage {
 
 void OpenHost() {
     static std::once_flag once;
-    std::call_once(once, host_start);
+    std::call_once(once, [] {
+        g_host_thread = std::this_thread::get_id();
+        g_dos_delay_hook = PumpHostEvents;
+        host_start();
+    });
+}
+
+void PumpHostEvents() {
+    if (std::this_thread::get_id() != g_host_thread) return;
+    host_read_events();
+    free_replied_messages();
+}
+
+void PresentFrame(Window* window, Screen* screen, BitMap* bitmap) {
+    if (window)
+        host_present_window(window);
+    else if (screen && bitmap)
+        host_present_screen(screen, bitmap);
+    PumpHostEvents();
 }
 
 void set_close_requested() { g_close_requested.store(true); }
@@ -140,7 +163,7 @@ void FreeScreenBuffer(Screen* screen, ScreenBuffer* buffer) {
 
 ULONG ChangeScreenBuffer(Screen* screen, ScreenBuffer* buffer) {
     if (!screen || !buffer) return 0;
-    host_present_screen(screen, buffer->sb_BitMap);
+    PresentFrame(nullptr, screen, buffer->sb_BitMap);
     return 1;
 }
 
@@ -212,7 +235,7 @@ void CloseWindow(Window* window) {
 }
 
 void RefreshWindowPicture(Window* window) {
-    if (window) host_present_window(window);
+    if (window) PresentFrame(window, nullptr, nullptr);
 }
 
 void MoveWindow(Window* window, WORD dx, WORD dy) {

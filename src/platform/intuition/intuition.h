@@ -18,6 +18,7 @@
 
 #include "platform/exec/exec.h"
 #include "platform/graphics/graphics.h"
+#include "platform/host/host.h"
 
 struct Gadget;
 struct Screen;
@@ -49,7 +50,41 @@ constexpr UWORD IEQUALIFIER_LSHIFT = 0x0001;
 constexpr UWORD IEQUALIFIER_RSHIFT = 0x0002;
 constexpr UWORD IEQUALIFIER_CONTROL = 0x0008;
 constexpr UWORD IEQUALIFIER_LALT = 0x0010;
+constexpr UWORD IEQUALIFIER_CAPSLOCK = 0x0004;
+constexpr UWORD IEQUALIFIER_RALT = 0x0020;
 constexpr UWORD IEQUALIFIER_REPEAT = 0x0200;
+constexpr UWORD IEQUALIFIER_MIDBUTTON = 0x1000;
+constexpr UWORD IEQUALIFIER_RBUTTON = 0x2000;
+constexpr UWORD IEQUALIFIER_LEFTBUTTON = 0x4000;
+
+// Raw key codes (a key's place on the Amiga keyboard) that the reader
+// decodes. RAWKEY_1 to RAWKEY_0 are the digit row, in order.
+constexpr UWORD RAWKEY_1 = 0x01;
+constexpr UWORD RAWKEY_0 = 0x0A;
+constexpr UWORD RAWKEY_Q = 0x10;
+constexpr UWORD RAWKEY_I = 0x17;
+constexpr UWORD RAWKEY_O = 0x18;
+constexpr UWORD RAWKEY_KP_1 = 0x1D;
+constexpr UWORD RAWKEY_KP_2 = 0x1E;
+constexpr UWORD RAWKEY_KP_3 = 0x1F;
+constexpr UWORD RAWKEY_S = 0x21;
+constexpr UWORD RAWKEY_KP_4 = 0x2D;
+constexpr UWORD RAWKEY_KP_6 = 0x2F;
+constexpr UWORD RAWKEY_C = 0x33;
+constexpr UWORD RAWKEY_KP_7 = 0x3D;
+constexpr UWORD RAWKEY_KP_8 = 0x3E;
+constexpr UWORD RAWKEY_KP_9 = 0x3F;
+constexpr UWORD RAWKEY_KP_ENTER = 0x43;
+constexpr UWORD RAWKEY_RETURN = 0x44;
+constexpr UWORD RAWKEY_ESC = 0x45;
+constexpr UWORD RAWKEY_PAGEUP = 0x48;
+constexpr UWORD RAWKEY_PAGEDOWN = 0x49;
+constexpr UWORD RAWKEY_CRSRUP = 0x4C;
+constexpr UWORD RAWKEY_CRSRDOWN = 0x4D;
+constexpr UWORD RAWKEY_CRSRRIGHT = 0x4E;
+constexpr UWORD RAWKEY_CRSRLEFT = 0x4F;
+constexpr UWORD RAWKEY_HOME = 0x70;
+constexpr UWORD RAWKEY_END = 0x71;
 
 struct IntuiMessage {
     Message ExecMessage;
@@ -201,15 +236,5 @@ void OpenHost();
 // True once the user asked to close the program (window close, SIGINT,
 // SIGTERM). Also reads pending host events.
 bool CloseRequested();
-// Reads pending host events into the windows' ports. Called by WaitTOF,
-// Delay and WaitPort; the program need not call it.
-void PumpHostEvents();
-// The host display's refresh rate in Hz, or 0 when the host reports none.
-int HostRefreshRate();
-// Why no display could be opened, once the host has refused one (the first
-// screen lock or window tries); null while a display is open or not yet
-// tried. A stand-in that shows nothing counts as no display.
-const char* NoDisplayReason();
-// The same, exact where the host tells the display mode's timings (59.94
-// rather than 60); HostRefreshRate() where it does not; 0 when unknown.
-double HostRefreshRateExact();
+// PumpHostEvents, HostRefreshRate, HostRefreshRateExact and NoDisplayReason
+// are the host's: platform/host/host.h.

@@ -75,3 +75,7 @@ void HeadlessFailScreens(bool fail);
 void HeadlessSetNoDisplay(const std::string& reason);
 // The windows open now.
 std::vector<Window*> HeadlessWindows();
+// How often the host's own keys asked to switch full screen and to save a
+// screenshot (the headless backend only counts them).
+int HeadlessFullScreenToggles();
+int HeadlessScreenshots();

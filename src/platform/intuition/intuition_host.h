@@ -1,22 +1,9 @@
-// The seam between the shared windowing code and its two backends.
+// What the shared windowing code offers its backends (what they give it is
+// platform/host/host.h).
 #pragma once
 
+#include "platform/host/host.h"
 #include "platform/intuition/intuition.h"
-
-// Backend: the desktop's size.
-void host_desktop_size(int* width, int* height);
-// Backend: makes the host side of a window (its RastPort, bitmap and port
-// exist already). False when the host refuses.
-bool host_open_window(Window* window);
-void host_close_window(Window* window);
-// Backend: shows the window's bitmap.
-void host_present_window(Window* window);
-// Backend: shows a bitmap as the whole picture of our own screen.
-void host_present_screen(Screen* screen, BitMap* bitmap);
-// Backend: a screen of our own may be opened (false: no display).
-bool host_open_screen(Screen* screen);
-void host_close_screen(Screen* screen);
-void host_move_window(Window* window, int dx, int dy);
 
 // Shared: queues an input message for the window when the window asked for
 // its class (IDCMP_CLOSEWINDOW always). The wheel's data is copied; address
@@ -49,9 +36,3 @@ void post_tick_when_due(Window* window, std::uint64_t& last_tick_ns, std::uint64
 // Shared (gadgets.cpp): the gadgets' look at every input message of a window
 // before it is queued; true when a gadget took it (it is not queued then).
 bool gadget_input(Window* window, ULONG cls, UWORD code, UWORD qualifier, WORD x, WORD y);
-
-// Backend: installs what the host adds to the other services (the waits of
-// exec's WaitPort on a window's port and of DOS's Delay read host events;
-// the real build's SIGINT and SIGTERM become a close request). Called once,
-// by OpenHost.
-void host_start();

@@ -26,6 +26,8 @@ std::string g_no_display;
 std::string g_fail_title;
 
 bool g_hash_frames = true;
+int g_full_screen_toggles = 0;
+int g_screenshots = 0;
 
 // A fast hash of a picture, a pixel at a time: equal pictures hash equal.
 std::uint32_t picture_hash(const std::uint32_t* pixels, std::size_t count) {
@@ -88,8 +90,12 @@ void host_present_screen(Screen* screen, BitMap* bitmap) { record(bitmap, true, 
 bool host_open_screen(Screen*) { return g_no_display.empty() && !g_fail_screens; }
 void host_close_screen(Screen*) {}
 void host_move_window(Window*, int, int) {}
+// The pointer's reported moves drag a window.
+bool host_drag_window(Window*, WORD, WORD) { return false; }
+void host_toggle_full_screen(Window*) { ++g_full_screen_toggles; }
+void host_screenshot(Window*) { ++g_screenshots; }
 
-void PumpHostEvents() {}
+void host_read_events() {}
 const char* NoDisplayReason() { return g_no_display.empty() ? nullptr : g_no_display.c_str(); }
 int HostRefreshRate() { return g_refresh; }
 double HostRefreshRateExact() { return g_refresh; }
@@ -173,3 +179,6 @@ std::vector<Window*> HeadlessWindows() {
     for (int i = 0; i < open_window_count(); ++i) list.push_back(open_window_at(i));
     return list;
 }
+
+int HeadlessFullScreenToggles() { return g_full_screen_toggles; }
+int HeadlessScreenshots() { return g_screenshots; }

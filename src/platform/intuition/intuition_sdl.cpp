@@ -11,8 +11,7 @@
 // renderer verifiably follows it, else by our own clock (host_renderer.h,
 // frame_pacing.h).
 //
-// The host's own keys (host_keys.h) are answered here and never reach the
-// window's port.
+// Input goes through the shared path of host_input.h.
 #include <SDL.h>
 
 #include <algorithm>
@@ -23,16 +22,14 @@
 #include <thread>
 #include <vector>
 
-#include "platform/dos/dos_host.h"
 #include "platform/exec/exec_host.h"
 #include "platform/graphics/frame_pacing.h"
 #include "platform/graphics/screenshot.h"
 #include "platform/intuition/display_rate.h"
 #include "platform/intuition/host_renderer.h"
-#include "platform/intuition/host_keys.h"
+#include "platform/intuition/host_input.h"
 #include "platform/intuition/intuition_host.h"
 #include "platform/intuition/picture_fit.h"
-#include "platform/intuition/raw_keys.h"
 #include "platform/timer/timer.h"
 
 namespace {
@@ -48,7 +45,7 @@ struct HostWindow {
     std::uint64_t last_tick_ns = 0;
     bool vsync = false;           // presentations wait for the display's vertical sync
     bool covers_display = false;  // a borderless window over the whole display (full screen)
-    std::vector<SDL_Scancode> host_keys_down;  // pressed host keys: their releases are ours too
+    HostKeysHeld host_keys;
 };
 
 std::vector<HostWindow*> g_hosts;
@@ -169,20 +166,22 @@ void show(HostWindow* host, const BitMap* bitmap, bool paced = false) {
     host->last = bitmap;
 }
 
-UWORD qualifier_now() {
-    SDL_Keymod mod = SDL_GetModState();
-    UWORD q = 0;
-    if (mod & KMOD_LSHIFT) q |= IEQUALIFIER_LSHIFT;
-    if (mod & KMOD_RSHIFT) q |= IEQUALIFIER_RSHIFT;
-    if (mod & KMOD_CAPS) q |= 0x0004;
-    if (mod & KMOD_CTRL) q |= IEQUALIFIER_CONTROL;
-    if (mod & KMOD_LALT) q |= IEQUALIFIER_LALT;
-    if (mod & KMOD_RALT) q |= 0x0020;
-    Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
-    if (buttons & SDL_BUTTON_LMASK) q |= 0x4000;
-    if (buttons & SDL_BUTTON_RMASK) q |= 0x2000;
-    if (buttons & SDL_BUTTON_MMASK) q |= 0x1000;
-    return q;
+// What the user holds now, in the shared terms of host_input.h.
+unsigned held_now() {
+    const SDL_Keymod mod = SDL_GetModState();
+    const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
+    unsigned held = 0;
+    if (mod & KMOD_LSHIFT) held |= HOST_HELD_LSHIFT;
+    if (mod & KMOD_RSHIFT) held |= HOST_HELD_RSHIFT;
+    if (mod & KMOD_CAPS) held |= HOST_HELD_CAPSLOCK;
+    if (mod & KMOD_CTRL) held |= HOST_HELD_CTRL;
+    if (mod & KMOD_LALT) held |= HOST_HELD_LALT;
+    if (mod & KMOD_RALT) held |= HOST_HELD_RALT;
+    if (mod & KMOD_GUI) held |= HOST_HELD_LOGO;
+    if (buttons & SDL_BUTTON_LMASK) held |= HOST_HELD_LEFTBUTTON;
+    if (buttons & SDL_BUTTON_RMASK) held |= HOST_HELD_RIGHTBUTTON;
+    if (buttons & SDL_BUTTON_MMASK) held |= HOST_HELD_MIDBUTTON;
+    return held;
 }
 
 // The character of a key for windows that read plain keys, or 0.
@@ -233,36 +232,6 @@ void toggle_full_screen(HostWindow* host) {
     show(host, host->last);
 }
 
-void run_host_key(HostWindow* host, HostKeyAction action) {
-    switch (action) {
-        case HOST_KEY_TOGGLE_FULLSCREEN: toggle_full_screen(host); break;
-        case HOST_KEY_TOGGLE_MUTE: HostToggleMute(); break;
-        case HOST_KEY_SCREENSHOT:
-            if (host->last) SaveScreenshot(host->last->pixels, host->last->width, host->last->height);
-            break;
-        case HOST_KEY_NONE: break;
-    }
-}
-
-// True when the key event is one of the host's own keys (or the release of
-// one) and has been answered here.
-bool host_key(HostWindow* host, const SDL_KeyboardEvent& key) {
-    if (host->window->IDCMPFlags & IDCMP_VANILLAKEY) return false;
-    std::vector<SDL_Scancode>& held = host->host_keys_down;
-    auto it = std::find(held.begin(), held.end(), key.keysym.scancode);
-    if (key.type == SDL_KEYUP) {
-        if (it == held.end()) return false;
-        held.erase(it);
-        return true;
-    }
-    const HostKeyAction action = HostKeyActionOf(key.keysym.scancode, (key.keysym.mod & KMOD_ALT) != 0,
-                                                 (key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0);
-    if (action == HOST_KEY_NONE) return it != held.end();  // a repeat of a held host key
-    if (it == held.end()) held.push_back(key.keysym.scancode);
-    if (!key.repeat) run_host_key(host, action);
-    return true;
-}
-
 void handle_event(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: request_close_everywhere(); break;
@@ -289,54 +258,36 @@ void handle_event(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             HostWindow* host = host_by_id(event.key.windowID);
-            if (!host || host_key(host, event.key)) break;
-            Window* window = host->window;
-            bool down = event.type == SDL_KEYDOWN;
-            UWORD qualifier = qualifier_now();
-            if (event.key.repeat) qualifier |= IEQUALIFIER_REPEAT;
-            if (down && (window->IDCMPFlags & IDCMP_VANILLAKEY)) {
-                if (UWORD c = vanilla_of(event.key.keysym)) {
-                    post_intui_message(window, IDCMP_VANILLAKEY, c, qualifier, window->MouseX, window->MouseY);
-                    break;
-                }
-            }
-            int raw = AmigaRawKeyOf(event.key.keysym.scancode);
-            if (raw < 0) break;
-            UWORD code = static_cast<UWORD>(raw | (down ? 0 : IECODE_UP_PREFIX));
-            post_intui_message(window, IDCMP_RAWKEY, code, qualifier, window->MouseX, window->MouseY);
+            if (!host) break;
+            const bool down = event.type == SDL_KEYDOWN;
+            HostKeyInput(host->window, host->host_keys,
+                         {event.key.keysym.scancode, down, event.key.repeat != 0,
+                          down ? vanilla_of(event.key.keysym) : UWORD{0}, held_now()});
             break;
         }
         case SDL_MOUSEMOTION: {
             HostWindow* host = host_by_id(event.motion.windowID);
-            if (!host) break;
-            post_intui_message(host->window, IDCMP_MOUSEMOVE, IECODE_NOBUTTON, qualifier_now(),
-                               static_cast<WORD>(event.motion.x), static_cast<WORD>(event.motion.y));
+            if (host)
+                HostMouseMoveInput(host->window, static_cast<WORD>(event.motion.x), static_cast<WORD>(event.motion.y),
+                                   held_now());
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             HostWindow* host = host_by_id(event.button.windowID);
             if (!host) break;
-            bool down = event.type == SDL_MOUSEBUTTONDOWN;
-            UWORD code;
-            if (event.button.button == SDL_BUTTON_LEFT)
-                code = down ? SELECTDOWN : SELECTUP;
-            else if (event.button.button == SDL_BUTTON_RIGHT)
-                code = down ? MENUDOWN : MENUUP;
-            else
-                break;
-            post_intui_message(host->window, IDCMP_MOUSEBUTTONS, code, qualifier_now(),
-                               static_cast<WORD>(event.button.x), static_cast<WORD>(event.button.y));
+            const HostButton button = event.button.button == SDL_BUTTON_LEFT    ? HOST_BUTTON_LEFT
+                                      : event.button.button == SDL_BUTTON_RIGHT ? HOST_BUTTON_RIGHT
+                                                                                : HOST_BUTTON_OTHER;
+            HostButtonInput(host->window, button, event.type == SDL_MOUSEBUTTONDOWN, static_cast<WORD>(event.button.x),
+                            static_cast<WORD>(event.button.y), held_now());
             break;
         }
         case SDL_MOUSEWHEEL: {
             HostWindow* host = host_by_id(event.wheel.windowID);
-            if (!host || event.wheel.y == 0) break;
-            int y = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
-            // Away from the user scrolls up: a negative WheelY.
-            IntuiWheelData wheel{1, 0, static_cast<WORD>(event.wheel.x), static_cast<WORD>(-y)};
-            post_intui_message(host->window, IDCMP_EXTENDEDMOUSE, IMSGCODE_INTUIWHEELDATA, qualifier_now(),
-                               host->window->MouseX, host->window->MouseY, &wheel);
+            if (!host) break;
+            const int up = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            HostWheelInput(host->window, event.wheel.x, up, held_now());
             break;
         }
         default: break;
@@ -349,26 +300,14 @@ void post_ticks() {
         if (host->active) post_tick_when_due(host->window, host->last_tick_ns, now);
 }
 
-void pump() {
-    if (!g_sdl_ready || std::this_thread::get_id() != g_main_thread) return;
-    if (g_signal_close.load() && !g_signal_close_posted) {
-        g_signal_close_posted = true;
-        request_close_everywhere();
-    }
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) handle_event(event);
-    post_ticks();
-    free_replied_messages();
-}
-
 // WaitPort on a window's port: sleep in the host's event wait, waking for
 // ticks and signals.
 bool wait_hook(MsgPort* port) {
     if (!g_sdl_ready || std::this_thread::get_id() != g_main_thread || !window_of_port(port)) return false;
-    pump();
+    PumpHostEvents();
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, 10)) handle_event(event);
-    pump();
+    PumpHostEvents();
     return true;
 }
 
@@ -381,12 +320,18 @@ void host_start() {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
     g_exec_wait_hook = wait_hook;
-    g_dos_delay_hook = pump;
 }
 
-void PumpHostEvents() {
+void host_read_events() {
     if (g_signal_close.load()) set_close_requested();
-    pump();
+    if (!g_sdl_ready) return;
+    if (g_signal_close.load() && !g_signal_close_posted) {
+        g_signal_close_posted = true;
+        request_close_everywhere();
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle_event(event);
+    post_ticks();
 }
 
 const char* NoDisplayReason() { return g_no_display.empty() ? nullptr : g_no_display.c_str(); }
@@ -489,17 +434,22 @@ void host_close_window(Window* window) {
     while (SDL_PollEvent(&event)) handle_event(event);
 }
 
-void host_present_window(Window* window) {
-    show(host_of(window), window->RPort->BitMap, true);
-    pump();
-}
+void host_present_window(Window* window) { show(host_of(window), window->RPort->BitMap, true); }
 
 void host_present_screen(Screen* screen, BitMap* bitmap) {
     for (HostWindow* host : g_hosts)
         if (host->window->WScreen == screen) show(host, bitmap, true);
-    pump();
 }
 
 void host_move_window(Window* window, int, int) {
     if (HostWindow* host = host_of(window)) SDL_SetWindowPosition(host->sdl, window->LeftEdge, window->TopEdge);
+}
+
+void host_toggle_full_screen(Window* window) {
+    if (HostWindow* host = host_of(window)) toggle_full_screen(host);
+}
+
+void host_screenshot(Window* window) {
+    HostWindow* host = host_of(window);
+    if (host && host->last) SaveScreenshot(host->last->pixels, host->last->width, host->last->height);
 }

@@ -8,15 +8,18 @@
 #include <emscripten.h>
 #include <emscripten/threading.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/dos/data_web.h"
+#include "platform/dos/dos.h"
 #include "platform/dos/dos_host.h"
 #include "platform/exec/exec_host.h"
+#include "platform/graphics/screenshot.h"
+#include "platform/intuition/host_input.h"
 #include "platform/intuition/intuition_host.h"
-#include "platform/intuition/page_web.h"
-#include "platform/intuition/raw_keys.h"
+#include "platform/page/page_web.h"
 #include "platform/timer/timer.h"
 
 namespace {
@@ -24,6 +27,7 @@ namespace {
 struct HostWindow {
     Window* window = nullptr;
     std::uint64_t last_tick_ns = 0;
+    HostKeysHeld host_keys;
 };
 
 std::vector<HostWindow*> g_hosts;
@@ -97,15 +101,17 @@ void present(const BitMap* bitmap) {
     tell_view();
 }
 
-UWORD qualifier_of(std::int32_t mods) {
-    UWORD q = 0;
-    if (mods & WEB_MOD_SHIFT) q |= IEQUALIFIER_LSHIFT;
-    if (mods & WEB_MOD_CAPS) q |= 0x0004;
-    if (mods & WEB_MOD_CTRL) q |= IEQUALIFIER_CONTROL;
-    if (mods & WEB_MOD_ALT) q |= IEQUALIFIER_LALT;
-    if (g_buttons & WEB_MOD_LEFT) q |= 0x4000;
-    if (g_buttons & WEB_MOD_RIGHT) q |= 0x2000;
-    return q;
+// What the user holds, in the shared terms of host_input.h: the page's
+// modifiers of the event and the buttons pressed so far.
+unsigned held_of(std::int32_t mods) {
+    unsigned held = 0;
+    if (mods & WEB_MOD_SHIFT) held |= HOST_HELD_LSHIFT;
+    if (mods & WEB_MOD_CAPS) held |= HOST_HELD_CAPSLOCK;
+    if (mods & WEB_MOD_CTRL) held |= HOST_HELD_CTRL;
+    if (mods & WEB_MOD_ALT) held |= HOST_HELD_LALT;
+    if (g_buttons & WEB_MOD_LEFT) held |= HOST_HELD_LEFTBUTTON;
+    if (g_buttons & WEB_MOD_RIGHT) held |= HOST_HELD_RIGHTBUTTON;
+    return held;
 }
 
 void handle(const WebEvent& event) {
@@ -125,39 +131,23 @@ void handle(const WebEvent& event) {
         case WEB_KEY_DOWN:
         case WEB_KEY_UP: {
             const bool down = event.type == WEB_KEY_DOWN;
-            UWORD qualifier = qualifier_of(event.d);
-            if (event.c) qualifier |= IEQUALIFIER_REPEAT;
-            if (down && event.b && (window->IDCMPFlags & IDCMP_VANILLAKEY)) {
-                post_intui_message(window, IDCMP_VANILLAKEY, static_cast<UWORD>(event.b), qualifier, window->MouseX,
-                                   window->MouseY);
-                break;
-            }
-            const int raw = AmigaRawKeyOf(static_cast<SDL_Scancode>(event.a));
-            if (raw < 0) break;
-            post_intui_message(window, IDCMP_RAWKEY, static_cast<UWORD>(raw | (down ? 0 : IECODE_UP_PREFIX)),
-                               qualifier, window->MouseX, window->MouseY);
+            HostKeyInput(window, host->host_keys,
+                         {static_cast<SDL_Scancode>(event.a), down, down && event.c != 0,
+                          down ? static_cast<UWORD>(event.b) : UWORD{0}, held_of(event.d)});
             break;
         }
-        case WEB_MOUSE_MOVE:
-            post_intui_message(window, IDCMP_MOUSEMOVE, IECODE_NOBUTTON, qualifier_of(event.d), x, y);
-            break;
+        case WEB_MOUSE_MOVE: HostMouseMoveInput(window, x, y, held_of(event.d)); break;
         case WEB_BUTTON_DOWN:
         case WEB_BUTTON_UP: {
             const bool down = event.type == WEB_BUTTON_DOWN;
             const std::int32_t bit = event.c == 0 ? WEB_MOD_LEFT : event.c == 2 ? WEB_MOD_RIGHT : 0;
             if (!bit) break;
             g_buttons = down ? (g_buttons | bit) : (g_buttons & ~bit);
-            const UWORD code = bit == WEB_MOD_LEFT ? (down ? SELECTDOWN : SELECTUP) : (down ? MENUDOWN : MENUUP);
-            post_intui_message(window, IDCMP_MOUSEBUTTONS, code, qualifier_of(event.d), x, y);
+            HostButtonInput(window, bit == WEB_MOD_LEFT ? HOST_BUTTON_LEFT : HOST_BUTTON_RIGHT, down, x, y,
+                            held_of(event.d));
             break;
         }
-        case WEB_WHEEL: {
-            if (event.c == 0) break;
-            IntuiWheelData wheel{1, 0, 0, static_cast<WORD>(event.c)};
-            post_intui_message(window, IDCMP_EXTENDEDMOUSE, IMSGCODE_INTUIWHEELDATA, qualifier_of(event.d),
-                               window->MouseX, window->MouseY, &wheel);
-            break;
-        }
+        case WEB_WHEEL: HostWheelInput(window, 0, -event.c, held_of(event.d)); break;
         default: break;
     }
 }
@@ -168,13 +158,6 @@ void post_ticks() {
     for (HostWindow* host : g_hosts) post_tick_when_due(host->window, host->last_tick_ns, now);
 }
 
-void pump() {
-    if (!g_started || std::this_thread::get_id() != g_main_thread) return;
-    WebEvent event;
-    while (WebPageNextEvent(&event)) handle(event);
-    post_ticks();
-    free_replied_messages();
-}
 
 // WaitPort on an empty window port: the reader is at rest. Sleep until the
 // page queues an event (or 10 ms, for ticks and signals).
@@ -188,7 +171,7 @@ bool wait_hook(MsgPort* port) {
         web_add(g_web_page.rests, 1);
         emscripten_futex_wait(&g_web_page.event_write, static_cast<std::uint32_t>(queued), 10.0);
     }
-    pump();
+    PumpHostEvents();
     return true;
 }
 
@@ -196,11 +179,15 @@ bool wait_hook(MsgPort* port) {
 
 void host_start() {
     g_exec_wait_hook = wait_hook;
-    g_dos_delay_hook = pump;
     g_dos_open_hook = WebWaitForFile;
 }
 
-void PumpHostEvents() { pump(); }
+void host_read_events() {
+    if (!g_started) return;
+    WebEvent event;
+    while (WebPageNextEvent(&event)) handle(event);
+    post_ticks();
+}
 
 int HostRefreshRate() { return g_started ? web_load(g_web_page.refresh_hz) : 0; }
 double HostRefreshRateExact() { return HostRefreshRate(); }
@@ -249,14 +236,24 @@ void host_close_window(Window* window) {
     window->host = nullptr;
 }
 
-void host_present_window(Window* window) {
-    present(window->RPort->BitMap);
-    pump();
-}
+void host_present_window(Window* window) { present(window->RPort->BitMap); }
 
-void host_present_screen(Screen*, BitMap* bitmap) {
-    present(bitmap);
-    pump();
-}
+void host_present_screen(Screen*, BitMap* bitmap) { present(bitmap); }
 
 void host_move_window(Window*, int, int) {}
+
+// The page shows one picture and has no desktop to move it on: windows
+// follow the reported mouse moves.
+bool host_drag_window(Window*, WORD, WORD) { return false; }
+
+// The page's full-screen request; the browser allows it only shortly after
+// a key or click, which the key that asks for it is.
+void host_toggle_full_screen(Window*) { MAIN_THREAD_ASYNC_EM_ASM({ magHost.fullScreen(); }); }
+
+// The canvas shows the picture presented last: the page saves it as a PNG
+// download under the name the desktop reader would give the file.
+void host_screenshot(Window*) {
+    const std::string name = ScreenshotName() + ".png";
+    MAIN_THREAD_EM_ASM({ magHost.screenshot(UTF8ToString($0)); }, name.c_str());
+    Printf("screenshot: %s\n", name.c_str());
+}

@@ -5,7 +5,7 @@
 // no move event for the next step of the same size.
 #include <SDL.h>
 
-#include "platform/intuition/window_drag.h"
+#include "platform/intuition/intuition_host.h"
 
 bool host_drag_window(Window* window, WORD grab_x, WORD grab_y) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;

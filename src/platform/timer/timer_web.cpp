@@ -6,7 +6,7 @@
 
 #include <ctime>
 
-#include "platform/intuition/page_web.h"
+#include "platform/page/page_web.h"
 #include "platform/timer/timer.h"
 
 namespace {

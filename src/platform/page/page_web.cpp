@@ -1,5 +1,5 @@
 // The shared block between the program and its page (see page_web.h).
-#include "platform/intuition/page_web.h"
+#include "platform/page/page_web.h"
 
 #include <emscripten.h>
 #include <emscripten/threading.h>
