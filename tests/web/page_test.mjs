@@ -1,7 +1,7 @@
 // The page around the reader in headless Chromium: the picture's size on
 // screens of several sizes, a link into an article and the back button, a
-// swipe, the page's idleness, the browser keys it leaves alone, and the end
-// of the reader.
+// swipe, the page's idleness, the desktop's host keys, the browser keys it
+// leaves alone, and the end of the reader.
 //
 //   node page_test.mjs --web BUILD_WEB
 // Exit status 0 passed, 1 failed, 77 skipped (no site, Chromium or
@@ -9,6 +9,7 @@
 import { spawn, execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -129,6 +130,31 @@ try {
       return `${code} ${e.defaultPrevented ? 'taken' : 'left'}`;
     }).join(', '));
     check(taken === 'F5 left, Tab left, KeyQ taken, ArrowDown taken, F11 taken', `browser keys: ${taken}`);
+    // The desktop's host keys: M mutes the music and brings it back, F11
+    // switches the browser's full screen, F12 saves the picture as a PNG
+    // download of 640x480.
+    await t.page.keyboard.press('KeyM');
+    await t.until('the music muted', () => t.lines.includes('music: muted'));
+    await t.page.keyboard.press('KeyM');
+    await t.until('the music back', () => t.lines.includes('music: on'));
+    check(true, 'M muted the music and brought it back');
+    await t.page.keyboard.press('F11');
+    const full = await t.until('full screen', () => t.page.evaluate(() => document.fullscreenElement !== null));
+    await t.page.keyboard.press('F11');
+    const windowed = await t.until('the window again', () => t.page.evaluate(() => document.fullscreenElement === null));
+    check(full && windowed, 'F11 went to full screen and back');
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'mag-page-'));
+    const cdp = await t.page.target().createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await t.page.keyboard.press('F12');
+    const png = await t.until('the picture download', () => fs.readdirSync(downloads).find((n) => n.endsWith('.png')));
+    const bytes = await t.until('the whole picture', () => {
+      const b = fs.readFileSync(path.join(downloads, png));
+      return b.length > 24 ? b : null;
+    });
+    const size = `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+    check(bytes.subarray(1, 4).toString() === 'PNG' && size === '640x480', `F12 downloaded ${png}, ${size}`);
+    fs.rmSync(downloads, { recursive: true, force: true });
     // Q ends the reader: frames and sound stop, and the page offers to read again.
     await t.page.keyboard.press('KeyQ');
     await t.until('the end', async () => (await t.state()).ended);
