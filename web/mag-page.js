@@ -97,6 +97,8 @@ const magPage = (() => {
     line.classList.add('explanation');
     line.textContent = text;
     document.getElementById('progress').hidden = true;
+    document.getElementById('controls').hidden = true;
+    stage.hidden = true;
   }
 
   // Threads need cross-origin isolation. A host that cannot send its two

@@ -1,7 +1,8 @@
 // The page around the reader in headless Chromium: the picture's size on
 // screens of several sizes, a link into an article and the back button, a
 // swipe, the page's idleness, the desktop's host keys, the browser keys it
-// leaves alone, and the end of the reader.
+// leaves alone, the end of the reader, and a host without the isolation
+// headers.
 //
 //   node page_test.mjs --web BUILD_WEB
 // Exit status 0 passed, 1 failed, 77 skipped (no site, Chromium or
@@ -224,6 +225,32 @@ try {
     const address = await t.page.evaluate(() => location.search);
     check(address === '', `after the back button the address is "${address}", want no article`);
     await t.page.close();
+  }
+  // A host that sends no isolation headers: the page's service worker adds
+  // them, the page reloads once under it and the reader starts.
+  {
+    const plain = spawn('python3', [path.join(root, 'web', 'serve.py'), site, '0', '--no-isolation'],
+      { stdio: ['ignore', 'pipe', 'inherit'] });
+    try {
+      const plainUrl = await new Promise((resolve) => {
+        let out = '';
+        plain.stdout.on('data', (d) => { out += d; const m = out.match(/serving (http:\S+)/); if (m) resolve(m[1]); });
+      });
+      const page = await browser.newPage();
+      await page.goto(plainUrl, { waitUntil: 'load' });
+      const end = Date.now() + DEADLINE_MS;
+      let title = '';
+      while (Date.now() < end && title !== 'Talmora #2 options window') {
+        await new Promise((r) => setTimeout(r, 50));
+        title = await page.title().catch(() => '');
+      }
+      const isolated = await page.evaluate(() => self.crossOriginIsolated).catch(() => false);
+      check(isolated && title === 'Talmora #2 options window',
+        `without the host's headers: isolated ${isolated}, title "${title}"`);
+      await page.close();
+    } finally {
+      plain.kill();
+    }
   }
 } catch (e) {
   failures.push(e.message);
