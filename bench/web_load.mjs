@@ -11,8 +11,10 @@
 // window on the canvas and (Return at once, the logo skipped with Space) to
 // the introduction at rest, and the bytes fetched before the options window.
 // Then it measures the CPU time of the whole browser (every process) over
-// ten seconds in the introduction, and that of the native reader, idle in its
-// introduction under Xvfb (SDL's dummy audio driver), over the same time.
+// ten seconds in the introduction, playing and then with the page's sound
+// switched off (the browser's audio output costs on its own), and that of
+// the native reader, idle in its introduction under Xvfb (SDL's dummy audio
+// driver), over the same time.
 import { spawn, execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
@@ -106,7 +108,12 @@ async function pageRun(url, measureIdle) {
       return s.rests >= r + 1 && s.shown === s.restPresented;
     }, rests)).then(since);
     const idle = measureIdle ? await idleShare(browser.process().pid) : null;
-    return { progress, options, optionsBytes, intro, idle };
+    let silent = null;
+    if (measureIdle) {
+      await page.evaluate(() => magHost.setMuted(true));
+      silent = await idleShare(browser.process().pid);
+    }
+    return { progress, options, optionsBytes, intro, idle, silent };
   } finally {
     await browser.close();
   }
@@ -157,11 +164,12 @@ try {
   const median = (k) => results.map((r) => r[k]).sort((a, b) => a - b)[Math.floor(results.length / 2)];
   console.log(`median of ${runs}: progress ${median('progress').toFixed(2)} s, options window ` +
               `${median('options').toFixed(2)} s, introduction ${median('intro').toFixed(2)} s`);
-  const page = results[results.length - 1].idle;
+  const { idle: page, silent } = results[results.length - 1];
   const native = await nativeIdle();
-  console.log(`idle in the introduction over ${IDLE_SECONDS} s: page (all of Chromium) ${page.toFixed(1)} % of a core, ` +
-              `native reader ${native === null ? 'not built' : native.toFixed(1) + ' %'}` +
-              (native ? `, ratio ${(page / Math.max(native, 0.1)).toFixed(1)}` : ''));
+  const ratio = (x) => (native ? `, ratio ${(x / Math.max(native, 0.1)).toFixed(1)}` : '');
+  console.log(`idle in the introduction over ${IDLE_SECONDS} s: native reader (SDL's dummy audio driver) ` +
+              `${native === null ? 'not built' : native.toFixed(1) + ' %'} of a core; page (all of Chromium) ` +
+              `${page.toFixed(1)} %${ratio(page)}; page with its sound switched off ${silent.toFixed(1)} %${ratio(silent)}`);
 } finally {
   server.kill();
 }
