@@ -13,6 +13,7 @@ import gzip
 import hashlib
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -27,8 +28,9 @@ OPTIONAL_FILES = ["libopenmpt.worklet.js", "libopenmpt.LICENSE"]
 
 # The packs, in the order they are fetched. "options" comes before the
 # options window is drawn; "start" holds everything the start-up reads
-# (pictures, font, sounds, the introduction, the first track), fetched while
-# the options window is up; "more" the other articles and tracks.
+# (pictures, font, sounds, the introduction and its pictures, the first
+# track), fetched while the options window is up; "more" the other articles
+# and tracks.
 PACKS = ["options", "start", "more"]
 
 
@@ -37,13 +39,25 @@ def pack_of(path):
         return "options"
     top = path.split("/")[0]
     if top == "articles":
-        return "start" if path == "articles/intro.txt" else "more"
+        return "start" if path == "articles/intro.txt" or path in INTRO_PICTURES else "more"
     if top == "music":
         return "start" if path == FIRST_TRACK else "more"
     return "start"
 
 
 FIRST_TRACK = ""
+INTRO_PICTURES = set()
+
+
+def intro_pictures(data):
+    """The pictures the introduction shows, named in its text as
+    data/articles/pictures/NAME.raw: they come with the start."""
+    try:
+        with open(os.path.join(data, "articles", "intro.txt"), "rb") as f:
+            text = f.read().decode("latin-1")
+    except OSError:
+        return set()
+    return {m[len("data/"):] for m in re.findall(r"data/articles/pictures/[A-Za-z0-9_.-]+\.raw", text)}
 
 
 def first_track(data):
@@ -77,6 +91,7 @@ def main():
     build, data, site = sys.argv[1:]
     global FIRST_TRACK
     FIRST_TRACK = first_track(data)
+    INTRO_PICTURES.update(intro_pictures(data))
     if os.path.isdir(site):
         shutil.rmtree(site)
     os.makedirs(site)
