@@ -78,7 +78,7 @@ const magLoader = (() => {
     let pack = packs.get(name);
     if (!pack) {
       const entry = index.packs.find((p) => p.name === `data-${name}.pack`);
-      pack = { name, size: entry ? entry.size : 0, got: 0, here: false, promise: null };
+      pack = { name, size: entry ? entry.size : 0, got: 0, here: false, failed: false, promise: null };
       packs.set(name, pack);
     }
     return pack;
@@ -97,6 +97,13 @@ const magLoader = (() => {
           if (f.pack === name) write(DATA + f.path, bytes.subarray(f.offset, f.offset + f.size));
         pack.here = true;
         if (waitingFor === pack) { waitingFor = null; hide(); }
+      }, (e) => {
+        // The program is let go: it finds the files missing and says so
+        // in its own words, as with a damaged data folder.
+        pack.failed = true;
+        console.error(`data-${name}.pack could not be fetched: ${e.message}`);
+        if (waitingFor === pack) { waitingFor = null; hide(); }
+        throw e;
       });
     }
     return pack.promise;
@@ -178,11 +185,11 @@ const magLoader = (() => {
       const f = files.get(('/' + path).replace(/\/(\.\/)+/g, '/').replace(/\/{2,}/g, '/'));
       if (!f) return 1;
       const pack = packOf(f.pack);
-      if (pack.here) return 1;
+      if (pack.here || pack.failed) return 1;
       if (waitingFor !== pack) {
         waitingFor = pack;
         show('Loading the magazine', pack.got, pack.size);
-        bring(f.pack);
+        bring(f.pack).catch(() => {});
       }
       return 0;
     },
