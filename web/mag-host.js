@@ -48,6 +48,8 @@ const magHost = (() => {
   let ended = false;
   let openmpt = null;       // the module renderer's worker
   let muted = false;        // the page's own sound switch (not the reader's M)
+  let musicMuted = false;   // the reader's M has muted its music
+  let quietTimer = 0;
   const frameTimes = [];  // recent animation frame intervals, ms
   const audioLevels = [];  // {t, rms, underruns} from the worklet, newest last
 
@@ -95,6 +97,7 @@ const magHost = (() => {
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
     canvas.addEventListener('wheel', (e) => {
       e.preventDefault();
+      gesture();
       const lines = e.deltaMode === 0 ? e.deltaY / 100 : e.deltaMode === 1 ? e.deltaY / 3 : e.deltaY * 10;
       const steps = Math.sign(lines) * Math.max(1, Math.round(Math.abs(lines)));
       post(WHEEL, 0, 0, steps, mods(e));
@@ -146,6 +149,18 @@ const magHost = (() => {
   // Browsers start audio only from a user's key or click.
   function gesture() {
     if (audio && !muted && !ended && audio.context.state === 'suspended') audio.context.resume();
+    if (musicMuted) quieten();
+  }
+
+  // With its music muted (M) the reader sounds only in answer to the
+  // visitor's input (clicks, page turns): the audio context runs from each
+  // input until two seconds after it, and rests otherwise. The music goes
+  // on by the program's own clock meanwhile.
+  function quieten() {
+    clearTimeout(quietTimer);
+    quietTimer = setTimeout(() => {
+      if (musicMuted && audio && !ended) audio.context.suspend();
+    }, 2000);
   }
 
   // Animation frames are asked for only while the program waits for one or
@@ -248,7 +263,11 @@ const magHost = (() => {
     // Called by the program when what it shows changes (WebView codes).
     view(code) { if (typeof magPage !== 'undefined') magPage.view(code); },
     // The reader's output lines go to the browser's console.
-    print(text) { console.log(text); },
+    print(text) {
+      console.log(text);
+      if (text === 'music: muted') { musicMuted = true; quieten(); }
+      if (text === 'music: on') { musicMuted = false; clearTimeout(quietTimer); gesture(); }
+    },
     printErr(text) { console.warn(text); },
     exited: end,
     press,

@@ -124,26 +124,26 @@ try {
     const b = await t.state();
     check(b.animationFrames === a.animationFrames,
       `idle introduction: ${b.animationFrames - a.animationFrames} animation frames in a second, want 0`);
-    // F5 and Tab stay the browser's; the reader's keys are taken.
-    const taken = await t.page.evaluate(() => ['F5', 'Tab', 'KeyQ', 'ArrowDown', 'F11'].map((code) => {
-      const e = new KeyboardEvent('keydown', { code, key: code, cancelable: true, bubbles: true });
-      document.getElementById('screen').dispatchEvent(e);
-      return `${code} ${e.defaultPrevented ? 'taken' : 'left'}`;
-    }).join(', '));
-    check(taken === 'F5 left, Tab left, KeyQ taken, ArrowDown taken, F11 taken', `browser keys: ${taken}`);
     // The desktop's host keys: M mutes the music and brings it back, F11
     // switches the browser's full screen, F12 saves the picture as a PNG
     // download of 640x480.
+    // With the music muted the audio context comes to rest.
     await t.page.keyboard.press('KeyM');
     await t.until('the music muted', () => t.lines.includes('music: muted'));
+    await t.until('the audio at rest', async () => (await t.state()).audio === 'suspended');
     await t.page.keyboard.press('KeyM');
     await t.until('the music back', () => t.lines.includes('music: on'));
-    check(true, 'M muted the music and brought it back');
+    await t.until('the audio running', async () => (await t.state()).audio === 'running');
+    check(true, 'M muted the music (the audio context resting) and brought it back');
+    // The options window's FULLSCREEN MODE (its first choice, taken with
+    // Return) put the page in the browser's full screen.
+    const fullAtStart = await t.page.evaluate(() => document.fullscreenElement !== null);
+    check(fullAtStart, `FULLSCREEN MODE ${fullAtStart ? 'took' : 'did not take'} the browser's full screen`);
     await t.page.keyboard.press('F11');
-    const full = await t.until('full screen', () => t.page.evaluate(() => document.fullscreenElement !== null));
+    const left = await t.until('the window', () => t.page.evaluate(() => document.fullscreenElement === null));
     await t.page.keyboard.press('F11');
-    const windowed = await t.until('the window again', () => t.page.evaluate(() => document.fullscreenElement === null));
-    check(full && windowed, 'F11 went to full screen and back');
+    const back = await t.until('full screen again', () => t.page.evaluate(() => document.fullscreenElement !== null));
+    check(left && back, 'F11 left the full screen and went back to it');
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'mag-page-'));
     const cdp = await t.page.target().createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
@@ -156,6 +156,16 @@ try {
     const size = `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
     check(bytes.subarray(1, 4).toString() === 'PNG' && size === '640x480', `F12 downloaded ${png}, ${size}`);
     fs.rmSync(downloads, { recursive: true, force: true });
+    // F5 and Tab stay the browser's; the reader's keys are taken.
+    const beforeKeys = (await t.state()).rests;
+    const taken = await t.page.evaluate(() => ['F5', 'Tab', 'KeyI', 'ArrowDown', 'F12'].map((code) => {
+      const down = new KeyboardEvent('keydown', { code, key: code, cancelable: true, bubbles: true });
+      document.getElementById('screen').dispatchEvent(down);
+      document.getElementById('screen').dispatchEvent(new KeyboardEvent('keyup', { code, key: code, bubbles: true }));
+      return `${code} ${down.defaultPrevented ? 'taken' : 'left'}`;
+    }).join(', '));
+    check(taken === 'F5 left, Tab left, KeyI taken, ArrowDown taken, F12 taken', `browser keys: ${taken}`);
+    await t.rest(beforeKeys);  // the introduction's menu action has run (input meanwhile is dropped)
     // Q ends the reader: frames and sound stop, and the page offers to read again.
     await t.page.keyboard.press('KeyQ');
     await t.until('the end', async () => (await t.state()).ended);
