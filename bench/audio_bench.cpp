@@ -28,7 +28,7 @@
 #include "../tests/audio/module_maker.h"
 #include "audio/module.h"
 #include "audio/sound.h"
-#include "platform/ahi/ahi_headless.h"
+#include "platform/host/headless.h"
 #include "platform/ahi/ahi_mixer.h"
 #include "platform/dos/dos.h"
 #include "state/settings.h"
@@ -97,7 +97,7 @@ void render_alone(openmpt_module* mod, std::vector<std::int16_t>& out) {
 
 // The same stretch of the playing module as the sound card takes it.
 void pull_one_second() {
-    for (std::size_t done = 0; done < kFrames; done += 512) AhiHeadlessPull(512);
+    for (std::size_t done = 0; done < kFrames; done += 512) HeadlessAhiPull(512);
 }
 
 void BM_MusicAgainstRendererAlone(benchmark::State& state) {
@@ -111,8 +111,8 @@ void BM_MusicAgainstRendererAlone(benchmark::State& state) {
     openmpt_module_set_repeat_count(mod, -1);
     std::vector<std::int16_t> out(kBlock * 2);
 
-    AhiHeadlessReset();
-    AhiHeadlessSetClockDriven(false);
+    HeadlessAhiReset();
+    HeadlessAhiSetClockDriven(false);
     if (!mag::play_module(m.path.c_str())) {
         state.SkipWithError("the module did not start");
         return;
@@ -129,7 +129,7 @@ void BM_MusicAgainstRendererAlone(benchmark::State& state) {
         playing += t2 - t1;
         ++seconds;
     }
-    AhiHeadlessSetClockDriven(true);
+    HeadlessAhiSetClockDriven(true);
     mag::stop_module();
     openmpt_module_destroy(mod);
     const double s = static_cast<double>(seconds) * kSeconds;
@@ -158,8 +158,8 @@ void BM_EffectLatency(benchmark::State& state) {
     }();
     SetProgDir(folder);
     mag::load_all_sounds();
-    AhiHeadlessReset();
-    AhiHeadlessSetClockDriven(false);
+    HeadlessAhiReset();
+    HeadlessAhiSetClockDriven(false);
 
     using clock = std::chrono::steady_clock;
     std::atomic<bool> running{true};

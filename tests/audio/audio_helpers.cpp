@@ -7,7 +7,7 @@
 
 #include "audio/module.h"
 #include "audio/sound.h"
-#include "platform/ahi/ahi_headless.h"
+#include "platform/host/headless.h"
 #include "platform/dos/dos.h"
 #include "platform/exec/exec.h"
 #include "state/settings.h"
@@ -65,7 +65,7 @@ std::string ProgramFolder::write(const std::string& name, const std::vector<std:
 }
 
 void AudioTest::SetUp() {
-    AhiHeadlessReset();
+    HeadlessAhiReset();
     ClearConsoleText();
     SetConsoleEcho(false);
     use_sound("music+fx");
@@ -74,14 +74,14 @@ void AudioTest::SetUp() {
 
 void AudioTest::TearDown() {
     // Nothing may play on into the next test.
-    AhiHeadlessSetAvailable(true);
-    AhiHeadlessSetClockDriven(true);
+    HeadlessAhiSetAvailable(true);
+    HeadlessAhiSetClockDriven(true);
     mag::stop_module();
     mag::free_sounds();
     WaitForAllProcesses();
-    EXPECT_EQ(AhiHeadlessOpenVoices(), 0);
-    EXPECT_EQ(AhiHeadlessQueuedRequests(), 0);
-    AhiHeadlessReset();
+    EXPECT_EQ(HeadlessAhiOpenVoices(), 0);
+    EXPECT_EQ(HeadlessAhiQueuedRequests(), 0);
+    HeadlessAhiReset();
     SetConsoleEcho(true);
 }
 

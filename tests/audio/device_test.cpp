@@ -10,7 +10,7 @@
 
 #include "audio/audio_helpers.h"
 #include "platform/ahi/ahi.h"
-#include "platform/ahi/ahi_headless.h"
+#include "platform/host/headless.h"
 #include "platform/dos/dos.h"
 #include "platform/timer/timer.h"
 
@@ -73,15 +73,15 @@ protected:
     void SetUp() override {
         AudioTest::SetUp();
         AhiDeviceRegister();
-        AhiHeadlessSetClockDriven(false);
-        AhiHeadlessRecord(true);
+        HeadlessAhiSetClockDriven(false);
+        HeadlessAhiRecord(true);
         // Each chain here ends while its voice stays open: do not wait long
         // for a continuation that never comes.
-        AhiHeadlessSetLinkWaitMs(20);
+        HeadlessAhiSetLinkWaitMs(20);
     }
     // The left and right channels of what was mixed so far.
     static std::vector<int> channel(int c) {
-        std::vector<std::int16_t> all = AhiHeadlessRecorded();
+        std::vector<std::int16_t> all = HeadlessAhiRecorded();
         std::vector<int> out;
         for (std::size_t i = static_cast<std::size_t>(c); i < all.size(); i += 2) out.push_back(all[i]);
         return out;
@@ -108,12 +108,12 @@ TEST_F(DeviceTest, LinkedRequestsPlayBackToBackWithoutAGap) {
     SendIO(io(rc));
 
     // Each request is replied exactly when its last frame is out.
-    AhiHeadlessPull(999);
+    HeadlessAhiPull(999);
     EXPECT_EQ(CheckIO(io(ra)), nullptr);
-    AhiHeadlessPull(1);
+    HeadlessAhiPull(1);
     EXPECT_NE(CheckIO(io(ra)), nullptr);
     EXPECT_EQ(CheckIO(io(rb)), nullptr);
-    for (int i = 0; i < 20; ++i) AhiHeadlessPull(97);  // chunks that never line up with the requests
+    for (int i = 0; i < 20; ++i) HeadlessAhiPull(97);  // chunks that never line up with the requests
     for (AHIRequest* r : {ra, rb, rc}) {
         EXPECT_EQ(WaitIO(io(r)), 0);
         EXPECT_EQ(r->ahir_Std.io_Actual, r->ahir_Std.io_Length);
@@ -157,11 +157,11 @@ TEST_F(DeviceTest, SampleTypesVolumesAndPositions) {
     for (const TypeCase& t : cases) {
         std::vector<std::uint8_t> data;
         for (int i = 0; i < 8; ++i) data.insert(data.end(), t.frame.begin(), t.frame.end());
-        AhiHeadlessRecord(true);
+        HeadlessAhiRecord(true);
         AHIRequest* r = voice.fill(0, t.type, 48000, data.data(), static_cast<ULONG>(data.size()), nullptr, t.volume,
                                    t.position);
         SendIO(io(r));
-        AhiHeadlessPull(10);
+        HeadlessAhiPull(10);
         EXPECT_EQ(WaitIO(io(r)), 0) << t.name;
         std::vector<int> left = channel(0), right = channel(1);
         EXPECT_EQ(left, std::vector<int>({t.left, t.left, t.left, t.left, t.left, t.left, t.left, t.left, 0, 0}))
@@ -178,20 +178,20 @@ TEST_F(DeviceTest, OtherRatesAreResampledWithTheirLengthKept) {
     std::vector<std::uint8_t> click(80, 10);
     AHIRequest* r = voice.fill(0, AHIST_M8S, 8000, click.data(), 80);
     SendIO(io(r));
-    AhiHeadlessPull(479);
+    HeadlessAhiPull(479);
     EXPECT_EQ(CheckIO(io(r)), nullptr) << "replied before its last frame";
-    AhiHeadlessPull(1);
+    HeadlessAhiPull(1);
     EXPECT_NE(CheckIO(io(r)), nullptr);
     WaitIO(io(r));
     std::vector<int> expected(480, 10 * 256);
     EXPECT_EQ(channel(0), expected);
 
     // 24000 Hz: the frames between two samples lie on the line between them.
-    AhiHeadlessRecord(true);
+    HeadlessAhiRecord(true);
     const auto line = ramp(100, 0, 100);
     r = voice.fill(0, AHIST_M16S, 24000, line.data(), bytes_of(line));
     SendIO(io(r));
-    AhiHeadlessPull(200);
+    HeadlessAhiPull(200);
     WaitIO(io(r));
     std::vector<int> left = channel(0);
     for (int k = 0; k < 199; ++k) EXPECT_EQ(left[static_cast<std::size_t>(k)], 50 * k) << "frame " << k;
@@ -208,9 +208,9 @@ TEST_F(DeviceTest, SeveralOpeningsPlayTogether) {
         EXPECT_EQ(DoIO(io(voice.fill(0, AHIST_M16S, 48000, samples->data(), bytes_of(*samples)))), 0);
     };
     std::thread a(play, &low), b(play, &high);
-    ASSERT_TRUE(wait_until([] { return AhiHeadlessQueuedRequests() == 2; }));
-    EXPECT_EQ(AhiHeadlessOpenVoices(), 2);
-    AhiHeadlessPull(6000);
+    ASSERT_TRUE(wait_until([] { return HeadlessAhiQueuedRequests() == 2; }));
+    EXPECT_EQ(HeadlessAhiOpenVoices(), 2);
+    HeadlessAhiPull(6000);
     a.join();
     b.join();
     std::vector<int> left = channel(0);
@@ -222,7 +222,7 @@ TEST_F(DeviceTest, SeveralOpeningsPlayTogether) {
 }
 
 TEST_F(DeviceTest, DoIOReturnsOnceTheSampleHasBeenPlayedByTheClock) {
-    AhiHeadlessSetClockDriven(true);
+    HeadlessAhiSetClockDriven(true);
     std::vector<std::uint8_t> tenth(800, 20);  // 0.1 s at 8000 Hz
     std::atomic<bool> done{false};
     std::thread player([&] {
@@ -231,7 +231,7 @@ TEST_F(DeviceTest, DoIOReturnsOnceTheSampleHasBeenPlayedByTheClock) {
         DoIO(io(voice.fill(0, AHIST_M8S, 8000, tenth.data(), 800)));
         done = true;
     });
-    ASSERT_TRUE(wait_until([] { return AhiHeadlessQueuedRequests() == 1; }));
+    ASSERT_TRUE(wait_until([] { return HeadlessAhiQueuedRequests() == 1; }));
     Delay(4);  // 80 ms
     EXPECT_FALSE(wait_until([&] { return done.load(); }, std::chrono::milliseconds(50)));
     Delay(1);  // 100 ms
@@ -244,7 +244,7 @@ TEST_F(DeviceTest, ALateLinkedRequestIsAwaitedOrStartsAtOnce) {
     // Headless: a chain of linked requests waits for the thread that
     // refills it, which sends the next buffer only once the one before has
     // been replied, and at last closes its voice.
-    AhiHeadlessSetLinkWaitMs(5000);
+    HeadlessAhiSetLinkWaitMs(5000);
     std::thread refill([&] {
         Voice voice;
         ASSERT_EQ(voice.error(), 0);
@@ -257,8 +257,8 @@ TEST_F(DeviceTest, ALateLinkedRequestIsAwaitedOrStartsAtOnce) {
         SendIO(io(r2));
         WaitIO(io(r2));
     });
-    ASSERT_TRUE(wait_until([] { return AhiHeadlessQueuedRequests() == 2; }));
-    AhiHeadlessPull(1200);
+    ASSERT_TRUE(wait_until([] { return HeadlessAhiQueuedRequests() == 2; }));
+    HeadlessAhiPull(1200);
     refill.join();
     std::vector<int> left = channel(0);
     EXPECT_EQ(left[499], 500);
@@ -266,17 +266,17 @@ TEST_F(DeviceTest, ALateLinkedRequestIsAwaitedOrStartsAtOnce) {
     EXPECT_EQ(left[999], 1499);
 
     // As a sound card does: no waiting, the late request starts at once.
-    AhiHeadlessSetLinkWaitMs(0);
-    AhiHeadlessRecord(true);
+    HeadlessAhiSetLinkWaitMs(0);
+    HeadlessAhiRecord(true);
     Voice voice;
     ASSERT_EQ(voice.error(), 0);
     AHIRequest* ra = voice.fill(0, AHIST_M16S, 48000, a.data(), bytes_of(a));
     AHIRequest* rb = voice.fill(1, AHIST_M16S, 48000, b.data(), bytes_of(b), ra);
     SendIO(io(ra));
-    AhiHeadlessPull(600);
+    HeadlessAhiPull(600);
     WaitIO(io(ra));
     SendIO(io(rb));
-    AhiHeadlessPull(600);
+    HeadlessAhiPull(600);
     WaitIO(io(rb));
     left = channel(0);
     EXPECT_EQ(left[500], 0);
@@ -290,18 +290,18 @@ TEST_F(DeviceTest, AbortAndCloseEndPlayingRequests) {
         ASSERT_EQ(voice.error(), 0);
         AHIRequest* r = voice.fill(0, AHIST_M16S, 48000, longer.data(), bytes_of(longer));
         SendIO(io(r));
-        AhiHeadlessPull(100);
+        HeadlessAhiPull(100);
         AbortIO(io(r));
         EXPECT_EQ(WaitIO(io(r)), IOERR_ABORTED);
-        AhiHeadlessPull(100);
+        HeadlessAhiPull(100);
         std::vector<int> left = channel(0);
         EXPECT_EQ(left[99], 1234);
         EXPECT_EQ(left[100], 0);
         // Closing with a request still playing ends it too.
         SendIO(io(r));
     }
-    EXPECT_EQ(AhiHeadlessOpenVoices(), 0);
-    EXPECT_EQ(AhiHeadlessQueuedRequests(), 0);
+    EXPECT_EQ(HeadlessAhiOpenVoices(), 0);
+    EXPECT_EQ(HeadlessAhiQueuedRequests(), 0);
 }
 
 TEST_F(DeviceTest, RefusesWhatItCannotPlay) {
@@ -326,17 +326,17 @@ TEST_F(DeviceTest, RefusesWhatItCannotPlay) {
         r->ahir_Std.io_Command = c.command;
         EXPECT_EQ(DoIO(io(r)), c.error) << c.name;
     }
-    EXPECT_EQ(AhiHeadlessQueuedRequests(), 0);
+    EXPECT_EQ(HeadlessAhiQueuedRequests(), 0);
 }
 
 TEST_F(DeviceTest, NoOutputMeansNoOpening) {
-    AhiHeadlessSetAvailable(false);
+    HeadlessAhiSetAvailable(false);
     Voice voice;
     EXPECT_EQ(voice.error(), IOERR_OPENFAIL);
-    EXPECT_EQ(AhiHeadlessOpenVoices(), 0);
+    EXPECT_EQ(HeadlessAhiOpenVoices(), 0);
     MsgPort* port = CreateMsgPort();
     auto* other = reinterpret_cast<AHIRequest*>(CreateIORequest(port, sizeof(AHIRequest)));
-    AhiHeadlessSetAvailable(true);
+    HeadlessAhiSetAvailable(true);
     EXPECT_EQ(OpenDevice(AHINAME, 1, io(other), 0), IOERR_OPENFAIL) << "only unit 0 exists";
     DeleteIORequest(io(other));
     DeleteMsgPort(port);
@@ -352,8 +352,8 @@ namespace {
 TEST_F(DeviceTest, TheOutputIsOpenedOnceAndOnlyByTheMainTask) {
     EXPECT_TRUE(AhiOpenOutput());
     EXPECT_TRUE(AhiOpenOutput());
-    EXPECT_EQ(AhiHeadlessOutputOpenings(), 1);
-    EXPECT_EQ(AhiHeadlessOutputOpener(), std::this_thread::get_id());
+    EXPECT_EQ(HeadlessAhiOutputOpenings(), 1);
+    EXPECT_EQ(HeadlessAhiOutputOpener(), std::this_thread::get_id());
 
     std::atomic<int> opened{0};
     auto open_and_close = [] {
@@ -365,8 +365,8 @@ TEST_F(DeviceTest, TheOutputIsOpenedOnceAndOnlyByTheMainTask) {
         process.join();
     }
     EXPECT_EQ(opened.load(), 4);
-    EXPECT_EQ(AhiHeadlessOutputOpenings(), 1) << "a process opened the host's output";
-    EXPECT_EQ(AhiHeadlessOutputOpener(), std::this_thread::get_id());
+    EXPECT_EQ(HeadlessAhiOutputOpenings(), 1) << "a process opened the host's output";
+    EXPECT_EQ(HeadlessAhiOutputOpener(), std::this_thread::get_id());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "audio/audio_helpers.h"
 #include "audio/module.h"
 #include "audio/module_maker.h"
-#include "platform/ahi/ahi_headless.h"
+#include "platform/host/headless.h"
 #include "platform/dos/dos.h"
 #include "platform/ptplay/ptplay.h"
 #include "platform/timer/timer.h"
@@ -77,19 +77,19 @@ TEST_F(PlayerTest, PlaysBufferAfterBufferWithoutAGapInEveryQuality) {
         SCOPED_TRACE(q.label);
         audio_helpers::use_quality(q);
         // At the module's own rate the device copies frames unchanged.
-        AhiHeadlessSetRate(q.freq);
-        AhiHeadlessSetClockDriven(false);
-        AhiHeadlessRecord(true);
+        HeadlessAhiSetRate(q.freq);
+        HeadlessAhiSetClockDriven(false);
+        HeadlessAhiRecord(true);
         ASSERT_EQ(mag::play_module(path.c_str()), 1);
-        ASSERT_TRUE(wait_until([] { return AhiHeadlessQueuedRequests() == 2; })) << "both buffers queued at the start";
+        ASSERT_TRUE(wait_until([] { return HeadlessAhiQueuedRequests() == 2; })) << "both buffers queued at the start";
         // Small pulls that never line up with the buffers: the player has
         // to refill in between.
         std::size_t pulled = 0;
         while (pulled < kBlocks * q.size_of_block) {
-            AhiHeadlessPull(300);
+            HeadlessAhiPull(300);
             pulled += 300;
         }
-        std::vector<std::int16_t> got = AhiHeadlessRecorded();
+        std::vector<std::int16_t> got = HeadlessAhiRecorded();
         std::vector<std::int16_t> want = expected_output(tune, q, kBlocks);
         got.resize(want.size());
         std::size_t first_difference = 0;
@@ -101,7 +101,7 @@ TEST_F(PlayerTest, PlaysBufferAfterBufferWithoutAGapInEveryQuality) {
         for (std::int16_t s : want) loud += s != 0;
         EXPECT_GT(loud, static_cast<int>(want.size() / 4));
 
-        AhiHeadlessSetClockDriven(true);
+        HeadlessAhiSetClockDriven(true);
         mag::stop_module();
         EXPECT_TRUE(idle());
     }
@@ -115,7 +115,7 @@ TEST_F(PlayerTest, StoppingEndsWithinTwoBufferTimesAndReleasesEverything) {
     const Case cases[] = {{"right after the start", 0}, {"after a second of music", 50}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AhiHeadlessRecord(true);
+        HeadlessAhiRecord(true);
         ASSERT_EQ(mag::play_module(path.c_str()), 1);
         Delay(c.ticks_played);
         std::uint64_t start = TimerNowNs();
@@ -124,10 +124,10 @@ TEST_F(PlayerTest, StoppingEndsWithinTwoBufferTimesAndReleasesEverything) {
         EXPECT_TRUE(idle());
         WaitForAllProcesses();
         EXPECT_EQ(RunningProcessCount(), 0);
-        EXPECT_EQ(AhiHeadlessOpenVoices(), 0);
-        EXPECT_EQ(AhiHeadlessQueuedRequests(), 0);
+        EXPECT_EQ(HeadlessAhiOpenVoices(), 0);
+        EXPECT_EQ(HeadlessAhiQueuedRequests(), 0);
         if (c.ticks_played) {
-            std::vector<std::int16_t> heard = AhiHeadlessRecorded();
+            std::vector<std::int16_t> heard = HeadlessAhiRecorded();
             int loud = 0;
             for (std::int16_t s : heard) loud += s != 0;
             EXPECT_GT(loud, 48000 / 2) << "the music was not heard while it played";
@@ -165,7 +165,7 @@ TEST_F(PlayerTest, AFailedStartSaysWhyAndLeavesNoPlayer) {
 }
 
 TEST_F(PlayerTest, WithoutAnAudioDeviceThePlayerEndsByItself) {
-    AhiHeadlessSetAvailable(false);
+    HeadlessAhiSetAvailable(false);
     ASSERT_EQ(mag::play_module(path.c_str()), 1);
     ASSERT_TRUE(wait_until([] { return mag::music.player_done.load() == 1; }));
     EXPECT_EQ(ConsoleLines(), std::vector<std::string>{"Unable to open ahi.device/0 version 4"});
@@ -173,7 +173,7 @@ TEST_F(PlayerTest, WithoutAnAudioDeviceThePlayerEndsByItself) {
     mag::stop_module();
     EXPECT_EQ(TimerNowNs(), start) << "stopping an ended player waits for nothing";
     EXPECT_TRUE(idle());
-    EXPECT_EQ(AhiHeadlessOpenVoices(), 0);
+    EXPECT_EQ(HeadlessAhiOpenVoices(), 0);
 }
 
 TEST_F(PlayerTest, MusicOffPlaysAndStopsNothing) {

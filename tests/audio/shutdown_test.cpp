@@ -7,7 +7,7 @@
 #include "audio/module.h"
 #include "audio/module_maker.h"
 #include "audio/sound.h"
-#include "platform/ahi/ahi_headless.h"
+#include "platform/host/headless.h"
 #include "platform/dos/dos.h"
 #include "platform/exec/exec.h"
 #include "startup/shutdown.h"
@@ -35,7 +35,7 @@ TEST_F(ShutdownTest, StopsTheMusicAndWaitsForEffectsBeforeReleasingThem) {
     EXPECT_EQ(mag::startup.PtPlayBase, nullptr);
     EXPECT_EQ(mag::effects.snd_buffer[1], nullptr);
     EXPECT_EQ(RunningProcessCount(), 0);
-    EXPECT_EQ(AhiHeadlessOpenVoices(), 0);
+    EXPECT_EQ(HeadlessAhiOpenVoices(), 0);
 }
 
 }  // namespace

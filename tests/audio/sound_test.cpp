@@ -7,7 +7,7 @@
 
 #include "audio/audio_helpers.h"
 #include "audio/sound.h"
-#include "platform/ahi/ahi_headless.h"
+#include "platform/host/headless.h"
 #include "platform/dos/dos.h"
 #include "platform/exec/exec.h"
 #include "platform/timer/timer.h"
@@ -68,7 +68,7 @@ TEST_F(SoundTest, AMissingSampleEndsTheProgram) {
 TEST_F(SoundTest, TwoOverlappingEffectsAreBothHeard) {
     write_sounds(20, 30);
     mag::load_all_sounds();
-    AhiHeadlessRecord(true);
+    HeadlessAhiRecord(true);
     std::uint64_t start = TimerNowNs();
     mag::play_sound(0);
     EXPECT_GE(TimerNowNs() - start, 200000000u) << "the caller pauses 10 ticks";
@@ -77,7 +77,7 @@ TEST_F(SoundTest, TwoOverlappingEffectsAreBothHeard) {
     EXPECT_EQ(RunningProcessCount(), 0);
 
     // Click alone for the 10 ticks, then both, then the page turn alone.
-    std::vector<std::int16_t> out = AhiHeadlessRecorded();
+    std::vector<std::int16_t> out = HeadlessAhiRecorded();
     int click = 0, both = 0, page = 0, other = 0;
     for (std::size_t i = 0; i < out.size(); i += 2) {
         switch (out[i]) {
@@ -100,19 +100,19 @@ TEST_F(SoundTest, WithoutAnAudioDeviceEffectsAreSilent) {
     write_sounds(20, 30, 240);
     mag::load_all_sounds();
     ClearConsoleText();
-    AhiHeadlessSetAvailable(false);
-    AhiHeadlessRecord(true);
+    HeadlessAhiSetAvailable(false);
+    HeadlessAhiRecord(true);
     std::uint64_t start = TimerNowNs();
     mag::play_sound(1);
     EXPECT_GE(TimerNowNs() - start, 200000000u);
     WaitForAllProcesses();
     EXPECT_EQ(ConsoleLines(), std::vector<std::string>{"Unable to open ahi.device/0 version 4"});
     // The output ran on for the caller's 10 ticks and stayed silent.
-    const std::vector<std::int16_t> out = AhiHeadlessRecorded();
+    const std::vector<std::int16_t> out = HeadlessAhiRecorded();
     EXPECT_GE(out.size(), 2u * 9600u);
     for (std::size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], 0) << "sample " << i;
-    EXPECT_EQ(AhiHeadlessOpenVoices(), 0);
-    EXPECT_EQ(AhiHeadlessQueuedRequests(), 0);
+    EXPECT_EQ(HeadlessAhiOpenVoices(), 0);
+    EXPECT_EQ(HeadlessAhiQueuedRequests(), 0);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "audio/module.h"
 #include "audio/module_maker.h"
 #include "audio/sound.h"
-#include "platform/ahi/ahi_headless.h"
+#include "platform/host/headless.h"
 #include "platform/exec/exec.h"
 #include "platform/exec/exec_testing.h"
 
@@ -37,8 +37,8 @@ TEST_F(StressTest, RepliesFromTheCardThreadNeverOutliveTheirPorts) {
     mag::load_all_sounds();
     const std::string tune = folder.write("data/music/tune.mod", module_maker::tiny_tune());
 
-    AhiHeadlessSetClockDriven(false);
-    AhiHeadlessSetLinkWaitMs(0);  // the card plays on, as a real one does
+    HeadlessAhiSetClockDriven(false);
+    HeadlessAhiSetLinkWaitMs(0);  // the card plays on, as a real one does
     // Widens the moment between a reply reaching its port and the wake-up
     // of the port's task, where a receiver may already take the reply.
     ExecTestSetWakePause(40);
@@ -46,7 +46,7 @@ TEST_F(StressTest, RepliesFromTheCardThreadNeverOutliveTheirPorts) {
     std::atomic<bool> card_on{true};
     std::thread card([&] {
         while (card_on.load()) {
-            AhiHeadlessPull(64);
+            HeadlessAhiPull(64);
             std::this_thread::sleep_for(std::chrono::microseconds(20));
         }
     });
@@ -68,8 +68,8 @@ TEST_F(StressTest, RepliesFromTheCardThreadNeverOutliveTheirPorts) {
     WaitForAllProcesses();
 
     EXPECT_EQ(starts, kEffects / 4);
-    EXPECT_EQ(AhiHeadlessOpenVoices(), 0);
-    EXPECT_EQ(AhiHeadlessQueuedRequests(), 0);
+    EXPECT_EQ(HeadlessAhiOpenVoices(), 0);
+    EXPECT_EQ(HeadlessAhiQueuedRequests(), 0);
 }
 
 }  // namespace

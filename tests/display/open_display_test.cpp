@@ -10,8 +10,8 @@
 #include "display/present.h"
 #include "platform/dos/dos.h"
 #include "platform/graphics/graphics.h"
-#include "platform/graphics/graphics_headless.h"
-#include "platform/intuition/intuition_headless.h"
+#include "platform/host/headless.h"
+#include "platform/intuition/intuition.h"
 #include "platform/timer/timer.h"
 #include "platform/w3d/w3d_testing.h"
 #include "state/clips.h"
@@ -32,8 +32,8 @@ protected:
     }
     void TearDown() override {
         release_display();
-        g_graphics_refuse_bitmaps = false;
-        g_graphics_bitmaps_before_refusal = -1;
+        HeadlessRefuseBitmaps(false);
+        HeadlessRefuseBitmapsAfter(-1);
         W3D_TestReset();
         HeadlessSetDesktop(1920, 1080, 0);
         settings.fullscreen_mode = settings.window_mode = 0;
@@ -122,10 +122,10 @@ TEST_F(DisplayTest, AFailedTargetOrContextEndsTheOpeningWithItsLine) {
         SCOPED_TRACE(c.name);
         ClearConsoleText();
         use_mode(c.full);
-        g_graphics_bitmaps_before_refusal = c.bitmaps_first;
+        HeadlessRefuseBitmapsAfter(c.bitmaps_first);
         W3D_TestFailCreateContext(c.context_error);
         EXPECT_EQ(open_display(), 0);
-        g_graphics_bitmaps_before_refusal = -1;
+        HeadlessRefuseBitmapsAfter(-1);
         W3D_TestFailCreateContext(W3D_SUCCESS);
         const std::vector<std::string> lines = ConsoleLines();
         ASSERT_FALSE(lines.empty());
@@ -138,7 +138,7 @@ TEST_F(DisplayTest, AFailedTargetOrContextEndsTheOpeningWithItsLine) {
 
 TEST_F(DisplayTest, AWindowOfNoBitmapsAtAllFailsAsAWindow) {
     use_mode(false);
-    g_graphics_refuse_bitmaps = true;
+    HeadlessRefuseBitmaps(true);
     EXPECT_EQ(open_display(), 0);
     EXPECT_EQ(ConsoleLines(), std::vector<std::string>{"Unable to open window"});
     release_display();

@@ -7,7 +7,8 @@
 
 #include "platform/dos/dos.h"
 #include "platform/intuition/host_input.h"
-#include "platform/intuition/intuition_headless.h"
+#include "platform/host/headless.h"
+#include "platform/intuition/intuition.h"
 #include "platform/ptplay/ptplay.h"
 
 namespace {

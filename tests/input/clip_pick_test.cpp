@@ -8,7 +8,7 @@
 
 #include "input/get_input.h"
 #include "platform/timer/timer.h"
-#include "platform/timer/timer_headless.h"
+#include "platform/host/headless.h"
 #include "state/loop.h"
 
 namespace {
@@ -43,11 +43,11 @@ TEST(ClipPickTest, TheVirtualClockDecidesThePick) {
 
 TEST(ClipPickTest, AStoppedCalendarRepeatsThePick) {
     const long long second = static_cast<long long>(TimerNowNs() / kSecondNs) + 3;
-    TimerHeadlessStopCalendar(second);
+    HeadlessStopCalendar(second);
     std::srand(static_cast<unsigned>(second));
     const LONG expected = std::rand() % 4 + 1;
     for (int n = 0; n < 6; ++n) EXPECT_EQ(pick_at_next_second(), expected);
-    TimerHeadlessStopCalendar(-1);
+    HeadlessStopCalendar(-1);
     std::set<LONG> seen;
     for (int n = 0; n < 20; ++n) seen.insert(pick_at_next_second());
     EXPECT_GT(seen.size(), 1u) << "the calendar follows the virtual clock again";

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "input/reader_fixture.h"
-#include "platform/intuition/intuition_headless.h"
+#include "platform/host/headless.h"
+#include "platform/intuition/intuition.h"
 #include "platform/timer/timer.h"
 #include "state/loop.h"
 

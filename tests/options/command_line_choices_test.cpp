@@ -6,7 +6,8 @@
 
 #include "options/options_fixture.h"
 #include "platform/dos/dos.h"
-#include "platform/intuition/intuition_headless.h"
+#include "platform/host/headless.h"
+#include "platform/intuition/intuition.h"
 #include "startup/command_line.h"
 #include "state/settings.h"
 

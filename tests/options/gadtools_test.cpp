@@ -8,7 +8,8 @@
 #include "platform/gadtools/gadtools.h"
 #include "platform/gadtools/gadtools_testing.h"
 #include "platform/intuition/gadget.h"
-#include "platform/intuition/intuition_headless.h"
+#include "platform/host/headless.h"
+#include "platform/intuition/intuition.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include "options/options_fixture.h"
 #include "platform/gadtools/gadtools.h"
 #include "platform/gadtools/gadtools_draw.h"
-#include "platform/intuition/intuition_headless.h"
+#include "platform/host/headless.h"
+#include "platform/intuition/intuition.h"
 #include "startup/options_window.h"
 #include "state/options_window.h"
 

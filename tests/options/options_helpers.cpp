@@ -8,9 +8,9 @@
 #include "platform/dos/dos.h"
 #include "platform/gadtools/font8.h"
 #include "platform/gadtools/gadtools_testing.h"
-#include "platform/intuition/intuition_headless.h"
+#include "platform/host/headless.h"
+#include "platform/intuition/intuition.h"
 #include "platform/timer/timer.h"
-#include "platform/timer/timer_headless.h"
 #include "platform/w3d/w3d_testing.h"
 #include "startup/options.h"
 #include "startup/options_window.h"
@@ -76,13 +76,13 @@ void OptionsTest::SetUp() {
     g_next_step = 0;
     g_idle_ticks = 0;
     g_last_step_ns = 0;
-    TimerSetListener(play_step);
+    HeadlessSetClockListener(play_step);
     SetConsoleEcho(false);
     ClearConsoleText();
 }
 
 void OptionsTest::TearDown() {
-    TimerSetListener(nullptr);
+    HeadlessSetClockListener(nullptr);
     // Every way out releases the window, its gadgets and the screen.
     EXPECT_EQ(mag::options_window.Project0Wnd, nullptr);
     EXPECT_EQ(mag::options_window.Scr, nullptr);

@@ -6,9 +6,9 @@
 #include "display/clear.h"
 #include "display/display.h"
 #include "display/present.h"
-#include "platform/ahi/ahi_headless.h"
+#include "platform/host/headless.h"
 #include "platform/exec/exec.h"
-#include "platform/intuition/intuition_headless.h"
+#include "platform/intuition/intuition.h"
 #include "platform/w3d/w3d_testing.h"
 #include "reader/bar.h"
 #include "reader/pageturn.h"
@@ -137,7 +137,7 @@ TEST_F(ReaderTest, JumpsPlayThePageTurnOnlyWithEffectsOn) {
         {"effects only", 0, 1, 1},
         {"music only or none", 0, 0, -1},
     };
-    AhiHeadlessSetAvailable(false);
+    HeadlessAhiSetAvailable(false);
     for (const Case& c : cases) {
         for (int (*jump)() : {mag::pgdown, mag::go_to_end, mag::pgup, mag::go_to_begin}) {
             SCOPED_TRACE(c.name);
@@ -153,7 +153,7 @@ TEST_F(ReaderTest, JumpsPlayThePageTurnOnlyWithEffectsOn) {
         }
     }
     mag::settings.ahi = mag::settings.ahi_fx_only = 0;
-    AhiHeadlessReset();
+    HeadlessAhiReset();
 }
 
 TEST_F(ReaderTest, TheFadeInEndsWithTheTextAndBarInPlace) {

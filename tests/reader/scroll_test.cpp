@@ -7,7 +7,8 @@
 
 #include "display/display.h"
 #include "display/present.h"
-#include "platform/intuition/intuition_headless.h"
+#include "platform/host/headless.h"
+#include "platform/intuition/intuition.h"
 #include "platform/w3d/w3d_testing.h"
 #include "reader/bar.h"
 #include "reader/reader_fixture.h"

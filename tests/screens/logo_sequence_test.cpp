@@ -78,7 +78,7 @@ protected:
             if (!shown.empty()) shown.back().rectangle = rectangle;
         };
         HeadlessOnPresent([](const HeadlessPresentation& p) { shown.push_back({mag::logo.aa, p.time_ns, nullptr}); });
-        TimerSetListener(post_when_due);
+        HeadlessSetClockListener(post_when_due);
     }
 };
 

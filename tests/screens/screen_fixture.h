@@ -17,9 +17,9 @@
 #include "assets/stages.h"
 #include "display/display.h"
 #include "display/present.h"
-#include "platform/intuition/intuition_headless.h"
+#include "platform/host/headless.h"
+#include "platform/intuition/intuition.h"
 #include "platform/timer/timer.h"
-#include "platform/timer/timer_headless.h"
 #include "platform/w3d/w3d_testing.h"
 #include "startup/startup.h"
 #include "state/display.h"
@@ -174,7 +174,7 @@ protected:
 
     void TearDown() override {
         HeadlessOnPresent(nullptr);
-        TimerSetListener(nullptr);
+        HeadlessSetClockListener(nullptr);
         mag::present_observer = nullptr;
         mag::free_pictures_up_to_cursor();
         mag::free_pressed_buttons();

@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "platform/ahi/ahi_headless.h"
+#include "platform/host/headless.h"
 #include "startup/reader_run.h"
 
 namespace {
@@ -15,8 +15,8 @@ TEST(ReaderAudioOutput, IsOpenedOnceByTheMainTask) {
     EXPECT_EQ(readerrun::run_reader(3), 0);
     EXPECT_NE(ConsoleText().find("load sounds over ahi...ok!"), std::string::npos) << ConsoleText();
     EXPECT_EQ(ConsoleText().find("Unable to open ahi.device"), std::string::npos) << ConsoleText();
-    EXPECT_EQ(AhiHeadlessOutputOpenings(), 1);
-    EXPECT_EQ(AhiHeadlessOutputOpener(), std::this_thread::get_id());
+    EXPECT_EQ(HeadlessAhiOutputOpenings(), 1);
+    EXPECT_EQ(HeadlessAhiOutputOpener(), std::this_thread::get_id());
 }
 
 }  // namespace

@@ -21,7 +21,8 @@
 #include <vector>
 
 #include "platform/dos/dos.h"
-#include "platform/intuition/intuition_headless.h"
+#include "platform/host/headless.h"
+#include "platform/intuition/intuition.h"
 #include "platform/w3d/w3d_testing.h"
 #include "startup/startup.h"
 #include "state/loop.h"

@@ -8,7 +8,8 @@
 
 #include "assets/expected_tiles.h"
 #include "assets/picture_fixture.h"
-#include "platform/intuition/intuition_headless.h"
+#include "platform/host/headless.h"
+#include "platform/intuition/intuition.h"
 #include "platform/w3d/w3d_testing.h"
 #include "startup/reader_run.h"
 #include "startup/startup.h"

@@ -295,6 +295,35 @@ async function main() {
     if (webFrameUs > 2 * nativeFrameUs) console.log('note: a reading-view frame cost more than twice its native time');
     if (late > intervals.length / 10) console.log('note: the page fell behind its animation frame rate');
 
+    // The host's keys, as on the desktop: M mutes the music and brings it
+    // back, F12 downloads the picture on view as a PNG, F11 switches the
+    // page's full screen and back.
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'mag-downloads-'));
+    const cdp = await browser.target().createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.keyboard.press('KeyM');
+    await until('M to mute the music', async () => consoleLines.includes('music: muted'));
+    await page.keyboard.press('KeyM');
+    await until('M to bring the music back', async () => consoleLines.includes('music: on'));
+    await page.keyboard.press('F12');
+    const said = await until('F12 to name its picture', async () =>
+      consoleLines.find((l) => /^screenshot: talmora2-\d{8}-\d{6}\.png$/.test(l)));
+    const saved = path.join(downloads, said.slice('screenshot: '.length));
+    await until(`the download of ${saved}`, async () => fs.existsSync(saved) && fs.statSync(saved).size > 24);
+    const png = fs.readFileSync(saved);
+    if (png.readUInt32BE(16) !== 640 || png.readUInt32BE(20) !== 480) fail(`${saved} is not a 640x480 PNG`);
+    fs.rmSync(downloads, { recursive: true, force: true });
+    // (The options window's FULLSCREEN MODE, taken with Return, has put
+    // the page in full screen already: F11 leaves it and comes back.)
+    const fullAtStart = await page.evaluate(() => document.fullscreenElement !== null);
+    await page.keyboard.press('F11');
+    await until('F11 to switch the full screen',
+                () => page.evaluate((was) => (document.fullscreenElement !== null) !== was, fullAtStart));
+    await page.keyboard.press('F11');
+    await until('F11 to switch it back',
+                () => page.evaluate((was) => (document.fullscreenElement !== null) === was, fullAtStart));
+    console.log('host keys: M, F12 and F11 answered');
+
     // The exit item's key ends the reader, and the page says so.
     await page.keyboard.press(KEYS[0x10]);
     await until('the reader to end', () => page.evaluate(() => document.getElementById('line').textContent ===

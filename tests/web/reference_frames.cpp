@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "platform/dos/dos.h"
-#include "platform/intuition/intuition_headless.h"
-#include "platform/timer/timer_headless.h"
+#include "platform/host/headless.h"
+#include "platform/intuition/intuition.h"
 #include "startup/startup.h"
 #include "web_script.h"
 
@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "EFFECT is 1 to 4\n");
         return 2;
     }
-    TimerHeadlessStopCalendar(second_for(effect));
+    HeadlessStopCalendar(second_for(effect));
     SetProgDir(argv[1]);
     g_out = argv[2];
     SetConsoleEcho(false);

@@ -1,4 +1,4 @@
-// The inside of the audio device shared by both backends: voices, request
+// The inside of the audio device shared by every backend: voices, request
 // chains, resampling and mixing into 16-bit stereo at the output rate.
 //
 // The backend decides who pulls the output: the sound card's callback in

@@ -1,4 +1,4 @@
-// DOS services shared by both builds: console output, PROGDIR paths, Delay.
+// DOS services shared by every backend: console output, PROGDIR paths, Delay.
 #include "platform/dos/dos.h"
 
 #include <fcntl.h>

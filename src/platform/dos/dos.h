@@ -57,7 +57,7 @@ std::string DataDir();
 void SetDataDir(const std::string& folder);
 
 // Everything written by Printf, PutStr and ErrPrintf so far, as one string
-// (both builds keep it; tests read it, the real build never does).
+// (every build keeps it; tests read it, the real build never does).
 const std::string& ConsoleText();
 // The console text split at new lines; an unfinished last line is included.
 std::vector<std::string> ConsoleLines();

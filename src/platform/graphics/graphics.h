@@ -51,7 +51,7 @@ constexpr UBYTE JAM1 = 0;
 constexpr UBYTE JAM2 = 1;
 
 // A cleared bitmap, or null when memory or the size is refused (the headless
-// build can be told to refuse, see graphics_headless.h).
+// build can be told to refuse, see platform/host/headless.h).
 BitMap* AllocBitMap(ULONG width, ULONG height, ULONG depth, ULONG flags, BitMap* friend_bitmap);
 void FreeBitMap(BitMap* bitmap);
 ULONG GetBitMapAttr(const BitMap* bitmap, ULONG attribute);

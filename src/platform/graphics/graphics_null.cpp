@@ -3,19 +3,22 @@
 // a test's demand.
 #include "platform/graphics/frame_stats.h"
 #include "platform/graphics/graphics.h"
-#include "platform/graphics/graphics_headless.h"
+#include "platform/host/headless.h"
 #include "platform/host/host.h"
 
 namespace {
 std::uint64_t g_carry = 0;
+bool g_refuse_bitmaps = false;
+int g_bitmaps_before_refusal = -1;  // -1: no count
 }  // namespace
 
-bool g_graphics_refuse_bitmaps = false;
-int g_graphics_bitmaps_before_refusal = -1;
+void HeadlessRefuseBitmaps(bool refuse) { g_refuse_bitmaps = refuse; }
+void HeadlessRefuseBitmapsAfter(int count) { g_bitmaps_before_refusal = count; }
+
 
 bool host_grant_bitmap() {
-    if (g_graphics_refuse_bitmaps || g_graphics_bitmaps_before_refusal == 0) return false;
-    if (g_graphics_bitmaps_before_refusal > 0) --g_graphics_bitmaps_before_refusal;
+    if (g_refuse_bitmaps || g_bitmaps_before_refusal == 0) return false;
+    if (g_bitmaps_before_refusal > 0) --g_bitmaps_before_refusal;
     return true;
 }
 

@@ -11,11 +11,15 @@
 
 namespace {
 
-std::uint64_t g_next_ns = 0;        // the next tick of our clock
-std::uint64_t g_next_fraction = 0;  // its fraction of a nanosecond, in 1/65536
-std::uint64_t g_presents = 0;       // frames presented
-std::uint64_t g_presents_seen = 0;  // ... as WaitTOF last saw them
-std::uint64_t g_request_ns = 0;     // when the frame being presented was asked for
+// The frame clock's state.
+struct FrameClock {
+    std::uint64_t next_ns = 0;        // the next tick of our clock
+    std::uint64_t next_fraction = 0;  // its fraction of a nanosecond, in 1/65536
+    std::uint64_t presents = 0;       // frames presented
+    std::uint64_t presents_seen = 0;  // ... as WaitTOF last saw them
+    std::uint64_t request_ns = 0;     // when the frame being presented was asked for
+};
+FrameClock g_clock;
 
 // One frame period in 1/65536 ns.
 std::uint64_t period_fixed() {
@@ -26,9 +30,9 @@ std::uint64_t period_fixed() {
 }
 
 void advance(std::uint64_t period) {
-    const std::uint64_t sum = g_next_fraction + period;
-    g_next_ns += sum >> 16;
-    g_next_fraction = sum & 0xFFFF;
+    const std::uint64_t sum = g_clock.next_fraction + period;
+    g_clock.next_ns += sum >> 16;
+    g_clock.next_fraction = sum & 0xFFFF;
 }
 
 // Waits for the next tick. A frame asked for late is shown at once and the
@@ -38,11 +42,11 @@ void advance(std::uint64_t period) {
 void wait_for_tick() {
     const std::uint64_t period = period_fixed();
     const std::uint64_t now = TimerNowNs();
-    if (g_next_ns == 0 || now > g_next_ns + 100000000ull || g_next_ns > now + 1000000000ull) {
-        g_next_ns = now;
-        g_next_fraction = 0;
+    if (g_clock.next_ns == 0 || now > g_clock.next_ns + 100000000ull || g_clock.next_ns > now + 1000000000ull) {
+        g_clock.next_ns = now;
+        g_clock.next_fraction = 0;
     } else {
-        TimerSleepUntilNs(g_next_ns);
+        TimerSleepUntilNs(g_clock.next_ns);
     }
     advance(period);
 }
@@ -52,26 +56,26 @@ void wait_for_tick() {
 bool host_grant_bitmap() { return true; }
 
 void PacingBeforePresent(bool vsync) {
-    g_request_ns = TimerNowNs();
+    g_clock.request_ns = TimerNowNs();
     if (!vsync) wait_for_tick();
 }
 
 void PacingAfterPresent(bool vsync) {
     const std::uint64_t shown = TimerNowNs();
-    ++g_presents;
-    FrameStatsRecord(g_request_ns, shown);
+    ++g_clock.presents;
+    FrameStatsRecord(g_clock.request_ns, shown);
     if (vsync) {
         // Keep our clock in step with the display, for a WaitTOF that has
         // no presentation to wait in.
-        g_next_ns = shown;
-        g_next_fraction = 0;
+        g_clock.next_ns = shown;
+        g_clock.next_fraction = 0;
         advance(period_fixed());
     }
 }
 
 void host_wait_frame() {
-    if (g_presents != g_presents_seen)
-        g_presents_seen = g_presents;  // the presentation has waited (or will) for this frame
+    if (g_clock.presents != g_clock.presents_seen)
+        g_clock.presents_seen = g_clock.presents;  // the presentation has waited (or will) for this frame
     else
         wait_for_tick();
 }

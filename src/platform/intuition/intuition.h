@@ -4,7 +4,7 @@
 // The real backend puts each window in a host window (the reader's own
 // screen is a borderless desktop-sized window whose 640x480 picture is scaled
 // with its aspect kept); the headless backend keeps everything in memory and
-// takes its input from a script (intuition_headless.h).
+// takes its input from a script (platform/host/headless.h).
 //
 // Input reaches the program as IntuiMessages on the window's UserPort, in the
 // classes the window asked for: raw keys with Amiga raw key codes (a release

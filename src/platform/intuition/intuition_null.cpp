@@ -1,33 +1,44 @@
 // The headless windowing backend: windows live in memory, input comes from
 // the test's script, every presentation is recorded.
+//
+// The headless backend is the skeleton a port starts from: this file,
+// graphics_null.cpp, timer_null.cpp, ahi_null.cpp and exit_null.cpp define
+// all of platform/host/host.h and nothing else a host needs.
 #include <atomic>
 #include <cstring>
 
 #include "platform/exec/exec_host.h"
 #include "platform/graphics/frame_stats.h"
-#include "platform/intuition/intuition_headless.h"
+#include "platform/host/headless.h"
+#include "platform/intuition/intuition.h"
 #include "platform/intuition/intuition_host.h"
 #include "platform/timer/timer.h"
 
 namespace {
 
-std::vector<HeadlessPresentation> g_record;
-std::vector<std::vector<std::uint32_t>> g_frames;  // kept frames (empty where not kept)
-std::vector<std::uint32_t> g_visible;
-bool g_keep_frames = false;
-std::function<void(const HeadlessPresentation&)> g_on_present;
-std::function<bool(Window*)> g_on_idle;
-int g_idle_limit = 600;
-bool g_idle_ticks = true;
-int g_idle_run = 0;
-int g_desktop_w = 1920, g_desktop_h = 1080, g_refresh = 0;
-bool g_fail_windows = false, g_fail_screens = false;
-std::string g_no_display;
-std::string g_fail_title;
-
-bool g_hash_frames = true;
-int g_full_screen_toggles = 0;
-int g_screenshots = 0;
+// The backend's state: what the tests set and what it recorded.
+struct HeadlessHost {
+    std::vector<HeadlessPresentation> record;
+    std::vector<std::vector<std::uint32_t>> frames;  // kept frames (empty where not kept)
+    std::vector<std::uint32_t> visible;
+    bool keep_frames = false;
+    bool hash_frames = true;
+    std::function<void(const HeadlessPresentation&)> on_present;
+    std::function<bool(Window*)> on_idle;
+    int idle_limit = 600;
+    bool idle_ticks = true;
+    int idle_run = 0;  // idle waits in a row
+    int desktop_w = 1920;
+    int desktop_h = 1080;
+    int refresh = 0;
+    bool fail_windows = false;
+    bool fail_screens = false;
+    std::string no_display;
+    std::string fail_title;
+    int full_screen_toggles = 0;
+    int screenshots = 0;
+};
+HeadlessHost g_headless;
 
 // A fast hash of a picture, a pixel at a time: equal pictures hash equal.
 std::uint32_t picture_hash(const std::uint32_t* pixels, std::size_t count) {
@@ -38,32 +49,32 @@ std::uint32_t picture_hash(const std::uint32_t* pixels, std::size_t count) {
 
 void record(const BitMap* bitmap, bool flip, const Window* window, const Screen* screen) {
     const std::size_t count = static_cast<std::size_t>(bitmap->width) * bitmap->height;
-    if (g_hash_frames || g_keep_frames) g_visible.assign(bitmap->pixels, bitmap->pixels + count);
-    HeadlessPresentation entry{g_record.size(), TimerNowNs(), flip, window, screen,
-                               g_hash_frames ? picture_hash(bitmap->pixels, count) : 0u};
-    g_record.push_back(entry);
+    if (g_headless.hash_frames || g_headless.keep_frames) g_headless.visible.assign(bitmap->pixels, bitmap->pixels + count);
+    HeadlessPresentation entry{g_headless.record.size(), TimerNowNs(), flip, window, screen,
+                               g_headless.hash_frames ? picture_hash(bitmap->pixels, count) : 0u};
+    g_headless.record.push_back(entry);
     FrameStatsRecord(entry.time_ns, entry.time_ns);
-    g_frames.emplace_back();
-    if (g_keep_frames) g_frames.back() = g_visible;
-    if (g_on_present) g_on_present(entry);
+    g_headless.frames.emplace_back();
+    if (g_headless.keep_frames) g_headless.frames.back() = g_headless.visible;
+    if (g_headless.on_present) g_headless.on_present(entry);
 }
 
 // WaitPort on an empty window port: let the script speak, else tick.
 bool wait_hook(MsgPort* port) {
     Window* window = window_of_port(port);
     if (!window) return false;
-    if (g_on_idle && g_on_idle(window)) {
-        g_idle_run = 0;
+    if (g_headless.on_idle && g_headless.on_idle(window)) {
+        g_headless.idle_run = 0;
         return true;
     }
     TimerSleepUntilNs(TimerNowNs() + 100000000ull);
-    if (++g_idle_run >= g_idle_limit) {
-        g_idle_run = 0;
+    if (++g_headless.idle_run >= g_headless.idle_limit) {
+        g_headless.idle_run = 0;
         set_close_requested();
         post_intui_message(window, IDCMP_CLOSEWINDOW, 0, 0, window->MouseX, window->MouseY);
         return true;
     }
-    if (g_idle_ticks) post_intui_message(window, IDCMP_INTUITICKS, 0, 0, window->MouseX, window->MouseY);
+    if (g_headless.idle_ticks) post_intui_message(window, IDCMP_INTUITICKS, 0, 0, window->MouseX, window->MouseY);
     return true;
 }
 
@@ -74,58 +85,58 @@ void host_start() { g_exec_wait_hook = wait_hook; }
 // --- backend seam --------------------------------------------------------------
 
 void host_desktop_size(int* width, int* height) {
-    const bool none = !g_no_display.empty();
-    *width = none ? 0 : g_desktop_w;
-    *height = none ? 0 : g_desktop_h;
+    const bool none = !g_headless.no_display.empty();
+    *width = none ? 0 : g_headless.desktop_w;
+    *height = none ? 0 : g_headless.desktop_h;
 }
 
 bool host_open_window(Window* window) {
-    if (!g_no_display.empty()) return false;
-    if (!g_fail_title.empty() && window->Title && g_fail_title == window->Title) return false;
-    return !g_fail_windows;
+    if (!g_headless.no_display.empty()) return false;
+    if (!g_headless.fail_title.empty() && window->Title && g_headless.fail_title == window->Title) return false;
+    return !g_headless.fail_windows;
 }
 void host_close_window(Window*) {}
 void host_present_window(Window* window) { record(window->RPort->BitMap, false, window, nullptr); }
 void host_present_screen(Screen* screen, BitMap* bitmap) { record(bitmap, true, nullptr, screen); }
-bool host_open_screen(Screen*) { return g_no_display.empty() && !g_fail_screens; }
+bool host_open_screen(Screen*) { return g_headless.no_display.empty() && !g_headless.fail_screens; }
 void host_close_screen(Screen*) {}
 void host_move_window(Window*, int, int) {}
 // The pointer's reported moves drag a window.
 bool host_drag_window(Window*, WORD, WORD) { return false; }
-void host_toggle_full_screen(Window*) { ++g_full_screen_toggles; }
-void host_screenshot(Window*) { ++g_screenshots; }
+void host_toggle_full_screen(Window*) { ++g_headless.full_screen_toggles; }
+void host_screenshot(Window*) { ++g_headless.screenshots; }
 
 void host_read_events() {}
-const char* NoDisplayReason() { return g_no_display.empty() ? nullptr : g_no_display.c_str(); }
-int HostRefreshRate() { return g_refresh; }
-double HostRefreshRateExact() { return g_refresh; }
+const char* NoDisplayReason() { return g_headless.no_display.empty() ? nullptr : g_headless.no_display.c_str(); }
+int HostRefreshRate() { return g_headless.refresh; }
+double HostRefreshRateExact() { return g_headless.refresh; }
 
 // --- test controls -------------------------------------------------------------
 
-const std::vector<HeadlessPresentation>& HeadlessPresentations() { return g_record; }
+const std::vector<HeadlessPresentation>& HeadlessPresentations() { return g_headless.record; }
 
 const std::vector<std::uint32_t>* HeadlessFrame(std::size_t i) {
-    if (i >= g_frames.size() || g_frames[i].empty()) return nullptr;
-    return &g_frames[i];
+    if (i >= g_headless.frames.size() || g_headless.frames[i].empty()) return nullptr;
+    return &g_headless.frames[i];
 }
 
-void HeadlessKeepFrames(bool keep) { g_keep_frames = keep; }
-void HeadlessHashFrames(bool hash) { g_hash_frames = hash; }
+void HeadlessKeepFrames(bool keep) { g_headless.keep_frames = keep; }
+void HeadlessHashFrames(bool hash) { g_headless.hash_frames = hash; }
 
 void HeadlessResetRecord() {
-    g_record.clear();
-    g_frames.clear();
-    g_on_present = nullptr;
-    g_on_idle = nullptr;
-    g_idle_run = 0;
+    g_headless.record.clear();
+    g_headless.frames.clear();
+    g_headless.on_present = nullptr;
+    g_headless.on_idle = nullptr;
+    g_headless.idle_run = 0;
 }
 
-const std::vector<std::uint32_t>& HeadlessVisiblePicture() { return g_visible; }
+const std::vector<std::uint32_t>& HeadlessVisiblePicture() { return g_headless.visible; }
 
-void HeadlessOnPresent(std::function<void(const HeadlessPresentation&)> hook) { g_on_present = std::move(hook); }
-void HeadlessOnIdle(std::function<bool(Window*)> hook) { g_on_idle = std::move(hook); }
-void HeadlessSetIdleLimit(int ticks) { g_idle_limit = ticks; }
-void HeadlessSetIdleTicks(bool on) { g_idle_ticks = on; }
+void HeadlessOnPresent(std::function<void(const HeadlessPresentation&)> hook) { g_headless.on_present = std::move(hook); }
+void HeadlessOnIdle(std::function<bool(Window*)> hook) { g_headless.on_idle = std::move(hook); }
+void HeadlessSetIdleLimit(int ticks) { g_headless.idle_limit = ticks; }
+void HeadlessSetIdleTicks(bool on) { g_headless.idle_ticks = on; }
 
 void HeadlessPostMessage(Window* window, ULONG cls, UWORD code, UWORD qualifier, WORD x, WORD y) {
     post_intui_message(window, cls, code, qualifier, x, y);
@@ -164,15 +175,15 @@ void HeadlessRequestClose() { request_close_everywhere(); }
 void HeadlessClearCloseRequest() { clear_close_requested(); }
 
 void HeadlessSetDesktop(int width, int height, int refresh_rate) {
-    g_desktop_w = width;
-    g_desktop_h = height;
-    g_refresh = refresh_rate;
+    g_headless.desktop_w = width;
+    g_headless.desktop_h = height;
+    g_headless.refresh = refresh_rate;
 }
 
-void HeadlessFailWindows(bool fail) { g_fail_windows = fail; }
-void HeadlessSetNoDisplay(const std::string& reason) { g_no_display = reason; }
-void HeadlessFailScreens(bool fail) { g_fail_screens = fail; }
-void HeadlessFailWindowsTitled(const std::string& title) { g_fail_title = title; }
+void HeadlessFailWindows(bool fail) { g_headless.fail_windows = fail; }
+void HeadlessSetNoDisplay(const std::string& reason) { g_headless.no_display = reason; }
+void HeadlessFailScreens(bool fail) { g_headless.fail_screens = fail; }
+void HeadlessFailWindowsTitled(const std::string& title) { g_headless.fail_title = title; }
 
 std::vector<Window*> HeadlessWindows() {
     std::vector<Window*> list;
@@ -180,5 +191,5 @@ std::vector<Window*> HeadlessWindows() {
     return list;
 }
 
-int HeadlessFullScreenToggles() { return g_full_screen_toggles; }
-int HeadlessScreenshots() { return g_screenshots; }
+int HeadlessFullScreenToggles() { return g_headless.full_screen_toggles; }
+int HeadlessScreenshots() { return g_headless.screenshots; }

@@ -48,16 +48,21 @@ struct HostWindow {
     HostKeysHeld host_keys;
 };
 
-std::vector<HostWindow*> g_hosts;
-bool g_sdl_ready = false;
-bool g_sdl_failed = false;
-std::thread::id g_main_thread;
-std::atomic<bool> g_signal_close{false};
-bool g_signal_close_posted = false;
-int g_refresh_rate = -1;
-double g_exact_rate = -1;
+// The backend's state.
+struct SdlHost {
+    std::vector<HostWindow*> windows;     // open host windows, oldest first
+    bool ready = false;                   // SDL's video is up
+    bool failed = false;                  // ... and cannot be had
+    std::thread::id main_thread;          // the thread that brought it up
+    std::atomic<bool> signal_close{false};  // SIGINT or SIGTERM came (set by the handler)
+    bool signal_close_posted = false;     // ... and the windows were told
+    int refresh_rate = -1;                // read once a window shows the display; -1 before
+    double exact_rate = -1;
+    std::string no_display;               // why no display could be opened
+};
+SdlHost g_sdl;
 
-void on_signal(int) { g_signal_close.store(true); }
+void on_signal(int) { g_sdl.signal_close.store(true); }
 
 // SDL's drivers that show nothing. SDL falls back to them when no display
 // answers; a reader in one would wait for a user who cannot see it.
@@ -83,18 +88,16 @@ std::string real_drivers() {
     return list;
 }
 
-std::string g_no_display;  // why no display could be opened
-
 void refuse_display(const std::string& why) {
     const char* display = SDL_getenv("DISPLAY");
-    g_no_display = why;
-    g_no_display += display && *display ? std::string(" (DISPLAY is ") + display + ")" : " (DISPLAY is not set)";
-    g_sdl_failed = true;
+    g_sdl.no_display = why;
+    g_sdl.no_display += display && *display ? std::string(" (DISPLAY is ") + display + ")" : " (DISPLAY is not set)";
+    g_sdl.failed = true;
 }
 
 bool ensure_sdl() {
-    if (g_sdl_ready) return true;
-    if (g_sdl_failed) return false;
+    if (g_sdl.ready) return true;
+    if (g_sdl.failed) return false;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -112,15 +115,15 @@ bool ensure_sdl() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    g_main_thread = std::this_thread::get_id();
-    g_sdl_ready = true;
+    g_sdl.main_thread = std::this_thread::get_id();
+    g_sdl.ready = true;
     return true;
 }
 
 HostWindow* host_of(Window* window) { return static_cast<HostWindow*>(window->host); }
 
 HostWindow* host_by_id(Uint32 id) {
-    for (HostWindow* host : g_hosts)
+    for (HostWindow* host : g_sdl.windows)
         if (SDL_GetWindowID(host->sdl) == id) return host;
     return nullptr;
 }
@@ -166,9 +169,10 @@ void show(HostWindow* host, const BitMap* bitmap, bool paced = false) {
     host->last = bitmap;
 }
 
-// What the user holds now, in the shared terms of host_input.h.
-unsigned held_now() {
-    const SDL_Keymod mod = SDL_GetModState();
+// What the user holds, in the shared terms of host_input.h: the modifiers
+// given (a key event's own, which SDL's state may have passed already when
+// the queue is read late) and the mouse buttons now.
+unsigned held_with(SDL_Keymod mod) {
     const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
     unsigned held = 0;
     if (mod & KMOD_LSHIFT) held |= HOST_HELD_LSHIFT;
@@ -183,6 +187,8 @@ unsigned held_now() {
     if (buttons & SDL_BUTTON_MMASK) held |= HOST_HELD_MIDBUTTON;
     return held;
 }
+
+unsigned held_now() { return held_with(SDL_GetModState()); }
 
 // The character of a key for windows that read plain keys, or 0.
 UWORD vanilla_of(const SDL_Keysym& key) {
@@ -262,7 +268,8 @@ void handle_event(const SDL_Event& event) {
             const bool down = event.type == SDL_KEYDOWN;
             HostKeyInput(host->window, host->host_keys,
                          {event.key.keysym.scancode, down, event.key.repeat != 0,
-                          down ? vanilla_of(event.key.keysym) : UWORD{0}, held_now()});
+                          down ? vanilla_of(event.key.keysym) : UWORD{0},
+                          held_with(static_cast<SDL_Keymod>(event.key.keysym.mod))});
             break;
         }
         case SDL_MOUSEMOTION: {
@@ -296,14 +303,14 @@ void handle_event(const SDL_Event& event) {
 
 void post_ticks() {
     const std::uint64_t now = TimerNowNs();
-    for (HostWindow* host : g_hosts)
+    for (HostWindow* host : g_sdl.windows)
         if (host->active) post_tick_when_due(host->window, host->last_tick_ns, now);
 }
 
 // WaitPort on a window's port: sleep in the host's event wait, waking for
 // ticks and signals.
 bool wait_hook(MsgPort* port) {
-    if (!g_sdl_ready || std::this_thread::get_id() != g_main_thread || !window_of_port(port)) return false;
+    if (!g_sdl.ready || std::this_thread::get_id() != g_sdl.main_thread || !window_of_port(port)) return false;
     PumpHostEvents();
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, 10)) handle_event(event);
@@ -323,10 +330,10 @@ void host_start() {
 }
 
 void host_read_events() {
-    if (g_signal_close.load()) set_close_requested();
-    if (!g_sdl_ready) return;
-    if (g_signal_close.load() && !g_signal_close_posted) {
-        g_signal_close_posted = true;
+    if (g_sdl.signal_close.load()) set_close_requested();
+    if (!g_sdl.ready) return;
+    if (g_sdl.signal_close.load() && !g_sdl.signal_close_posted) {
+        g_sdl.signal_close_posted = true;
         request_close_everywhere();
     }
     SDL_Event event;
@@ -334,23 +341,23 @@ void host_read_events() {
     post_ticks();
 }
 
-const char* NoDisplayReason() { return g_no_display.empty() ? nullptr : g_no_display.c_str(); }
+const char* NoDisplayReason() { return g_sdl.no_display.empty() ? nullptr : g_sdl.no_display.c_str(); }
 double HostRefreshRateExact() {
-    if (g_exact_rate >= 0) return g_exact_rate;
-    if (!g_sdl_ready) return 0;
-    if (g_hosts.empty()) return HostRefreshRate();
-    g_exact_rate = DisplayRateOf(g_hosts.front()->sdl);  // read once the display is known
-    return g_exact_rate;
+    if (g_sdl.exact_rate >= 0) return g_sdl.exact_rate;
+    if (!g_sdl.ready) return 0;
+    if (g_sdl.windows.empty()) return HostRefreshRate();
+    g_sdl.exact_rate = DisplayRateOf(g_sdl.windows.front()->sdl);  // read once the display is known
+    return g_sdl.exact_rate;
 }
 
 int HostRefreshRate() {
-    if (g_refresh_rate >= 0) return g_refresh_rate;
-    if (!g_sdl_ready) return 0;
-    int display = g_hosts.empty() ? 0 : SDL_GetWindowDisplayIndex(g_hosts.front()->sdl);
+    if (g_sdl.refresh_rate >= 0) return g_sdl.refresh_rate;
+    if (!g_sdl.ready) return 0;
+    int display = g_sdl.windows.empty() ? 0 : SDL_GetWindowDisplayIndex(g_sdl.windows.front()->sdl);
     SDL_DisplayMode mode;
     int rate = 0;
     if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0) rate = mode.refresh_rate;
-    if (!g_hosts.empty()) g_refresh_rate = rate;  // read once the display is known
+    if (!g_sdl.windows.empty()) g_sdl.refresh_rate = rate;  // read once the display is known
     return rate;
 }
 
@@ -410,7 +417,7 @@ bool host_open_window(Window* window) {
     host->active = (SDL_GetWindowFlags(host->sdl) & SDL_WINDOW_INPUT_FOCUS) != 0 || (window->Flags & WFLG_ACTIVATE);
     if (window->Flags & WFLG_ACTIVATE) SDL_RaiseWindow(host->sdl);
     window->host = host;
-    g_hosts.push_back(host);
+    g_sdl.windows.push_back(host);
     // A black first picture rather than whatever the host had there.
     show(host, own_screen ? window->WScreen->RastPort.BitMap : window->RPort->BitMap);
     return true;
@@ -419,9 +426,9 @@ bool host_open_window(Window* window) {
 void host_close_window(Window* window) {
     HostWindow* host = host_of(window);
     if (!host) return;
-    for (auto it = g_hosts.begin(); it != g_hosts.end(); ++it)
+    for (auto it = g_sdl.windows.begin(); it != g_sdl.windows.end(); ++it)
         if (*it == host) {
-            g_hosts.erase(it);
+            g_sdl.windows.erase(it);
             break;
         }
     if (host->texture) SDL_DestroyTexture(host->texture);
@@ -437,7 +444,7 @@ void host_close_window(Window* window) {
 void host_present_window(Window* window) { show(host_of(window), window->RPort->BitMap, true); }
 
 void host_present_screen(Screen* screen, BitMap* bitmap) {
-    for (HostWindow* host : g_hosts)
+    for (HostWindow* host : g_sdl.windows)
         if (host->window->WScreen == screen) show(host, bitmap, true);
 }
 

@@ -30,25 +30,29 @@ struct HostWindow {
     HostKeysHeld host_keys;
 };
 
-std::vector<HostWindow*> g_hosts;
-std::thread::id g_main_thread;
-bool g_started = false;
-bool g_active = true;  // the page has the keyboard
-std::int32_t g_buttons = 0;  // WEB_MOD_LEFT / WEB_MOD_RIGHT held
-std::vector<std::uint32_t> g_slots[kWebSlots];
-int g_write_slot = 0;
-std::uint64_t g_last_present_ns = 0;  // end of the last presentation; 0 after a rest (an animation starts)
+// The backend's state.
+struct WebHost {
+    std::vector<HostWindow*> windows;  // open windows, oldest first; input goes to the last
+    std::thread::id main_thread;
+    bool started = false;  // the page has the block
+    bool active = true;  // the page has the keyboard
+    std::int32_t buttons = 0;  // WEB_MOD_LEFT / WEB_MOD_RIGHT held
+    std::vector<std::uint32_t> slots[kWebSlots];
+    int write_slot = 0;
+    std::uint64_t last_present_ns = 0;  // end of the last presentation; 0 after a rest (an animation starts)
+};
+WebHost g_web;
 
 void start() {
-    if (g_started) return;
-    g_started = true;
-    g_main_thread = std::this_thread::get_id();
+    if (g_web.started) return;
+    g_web.started = true;
+    g_web.main_thread = std::this_thread::get_id();
     // The page takes slot 2 first, the middle starts as slot 1 (not fresh).
     g_web_page.middle = 1;
     WebPageAttach();
 }
 
-HostWindow* front() { return g_hosts.empty() ? nullptr : g_hosts.back(); }
+HostWindow* front() { return g_web.windows.empty() ? nullptr : g_web.windows.back(); }
 
 // The page follows what the reader shows (its address, its text for screen
 // readers); it is told of each change once, without waiting for it, at a
@@ -65,16 +69,16 @@ void tell_view() {
 void present(const BitMap* bitmap) {
     if (!bitmap || !bitmap->pixels) return;
     const std::uint64_t now = TimerNowNs();
-    if (g_last_present_ns && now - g_last_present_ns > t_web_slept_ns) {
-        const auto work = static_cast<std::int32_t>((now - g_last_present_ns - t_web_slept_ns) / 1000);
+    if (g_web.last_present_ns && now - g_web.last_present_ns > t_web_slept_ns) {
+        const auto work = static_cast<std::int32_t>((now - g_web.last_present_ns - t_web_slept_ns) / 1000);
         web_store(g_web_page.work_us_last, work);
         web_add(g_web_page.work_us_total, work);
         g_web_page.work_us[static_cast<std::uint32_t>(web_load(g_web_page.work_count)) % kWebWorkRing] = work;
         web_add(g_web_page.work_count, 1);
     }
-    const int slot = g_write_slot;
+    const int slot = g_web.write_slot;
     const std::size_t count = static_cast<std::size_t>(bitmap->width) * bitmap->height;
-    std::vector<std::uint32_t>& pixels = g_slots[slot];
+    std::vector<std::uint32_t>& pixels = g_web.slots[slot];
     pixels.resize(count);
     // The canvas takes R, G, B, A bytes: 0xAABBGGRR words here. The page
     // then copies the slot as it is, off our thread's clock but on the
@@ -90,13 +94,13 @@ void present(const BitMap* bitmap) {
     g_web_page.slot_height[slot] = bitmap->height;
     g_web_page.slot_pixels[slot] = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(pixels.data()));
     web_store(g_web_page.slot_seq[slot], sequence);
-    g_write_slot = web_exchange(g_web_page.middle, slot | kWebFresh) & 3;
+    g_web.write_slot = web_exchange(g_web_page.middle, slot | kWebFresh) & 3;
     web_store(g_web_page.presented, sequence);
     WebPageWake();
     // The frame's work is the reader's drawing: from here to the next
     // presentation, less its sleeps. Handing the picture to the page (the
     // copy above) is the host's, as the headless record is natively.
-    g_last_present_ns = TimerNowNs();
+    g_web.last_present_ns = TimerNowNs();
     t_web_slept_ns = 0;
     tell_view();
 }
@@ -109,8 +113,8 @@ unsigned held_of(std::int32_t mods) {
     if (mods & WEB_MOD_CAPS) held |= HOST_HELD_CAPSLOCK;
     if (mods & WEB_MOD_CTRL) held |= HOST_HELD_CTRL;
     if (mods & WEB_MOD_ALT) held |= HOST_HELD_LALT;
-    if (g_buttons & WEB_MOD_LEFT) held |= HOST_HELD_LEFTBUTTON;
-    if (g_buttons & WEB_MOD_RIGHT) held |= HOST_HELD_RIGHTBUTTON;
+    if (g_web.buttons & WEB_MOD_LEFT) held |= HOST_HELD_LEFTBUTTON;
+    if (g_web.buttons & WEB_MOD_RIGHT) held |= HOST_HELD_RIGHTBUTTON;
     return held;
 }
 
@@ -120,7 +124,7 @@ void handle(const WebEvent& event) {
         return;
     }
     if (event.type == WEB_FOCUS) {
-        g_active = event.c != 0;
+        g_web.active = event.c != 0;
         return;
     }
     HostWindow* host = front();
@@ -142,7 +146,7 @@ void handle(const WebEvent& event) {
             const bool down = event.type == WEB_BUTTON_DOWN;
             const std::int32_t bit = event.c == 0 ? WEB_MOD_LEFT : event.c == 2 ? WEB_MOD_RIGHT : 0;
             if (!bit) break;
-            g_buttons = down ? (g_buttons | bit) : (g_buttons & ~bit);
+            g_web.buttons = down ? (g_web.buttons | bit) : (g_web.buttons & ~bit);
             HostButtonInput(window, bit == WEB_MOD_LEFT ? HOST_BUTTON_LEFT : HOST_BUTTON_RIGHT, down, x, y,
                             held_of(event.d));
             break;
@@ -153,19 +157,19 @@ void handle(const WebEvent& event) {
 }
 
 void post_ticks() {
-    if (!g_active) return;
+    if (!g_web.active) return;
     const std::uint64_t now = TimerNowNs();
-    for (HostWindow* host : g_hosts) post_tick_when_due(host->window, host->last_tick_ns, now);
+    for (HostWindow* host : g_web.windows) post_tick_when_due(host->window, host->last_tick_ns, now);
 }
 
 
 // WaitPort on an empty window port: the reader is at rest. Sleep until the
 // page queues an event (or 10 ms, for ticks and signals).
 bool wait_hook(MsgPort* port) {
-    if (!g_started || std::this_thread::get_id() != g_main_thread || !window_of_port(port)) return false;
+    if (!g_web.started || std::this_thread::get_id() != g_web.main_thread || !window_of_port(port)) return false;
     const std::int32_t queued = web_load(g_web_page.event_write);
     if (queued == web_load(g_web_page.event_read)) {
-        g_last_present_ns = 0;
+        g_web.last_present_ns = 0;
         tell_view();  // an action sets its flags after its last picture
         web_store(g_web_page.rest_presented, web_load(g_web_page.presented));
         web_add(g_web_page.rests, 1);
@@ -183,13 +187,13 @@ void host_start() {
 }
 
 void host_read_events() {
-    if (!g_started) return;
+    if (!g_web.started) return;
     WebEvent event;
     while (WebPageNextEvent(&event)) handle(event);
     post_ticks();
 }
 
-int HostRefreshRate() { return g_started ? web_load(g_web_page.refresh_hz) : 0; }
+int HostRefreshRate() { return g_web.started ? web_load(g_web_page.refresh_hz) : 0; }
 double HostRefreshRateExact() { return HostRefreshRate(); }
 
 // The page always has its canvas.
@@ -214,7 +218,7 @@ bool host_open_window(Window* window) {
     host->window = window;
     host->last_tick_ns = TimerNowNs();
     window->host = host;
-    g_hosts.push_back(host);
+    g_web.windows.push_back(host);
     const bool own_screen = window->WScreen && !window->WScreen->host_public;
     // A window on a screen of its own is the full-screen mode: the page asks
     // the browser for its full screen.
@@ -227,9 +231,9 @@ bool host_open_window(Window* window) {
 void host_close_window(Window* window) {
     auto* host = static_cast<HostWindow*>(window->host);
     if (!host) return;
-    for (auto it = g_hosts.begin(); it != g_hosts.end(); ++it)
+    for (auto it = g_web.windows.begin(); it != g_web.windows.end(); ++it)
         if (*it == host) {
-            g_hosts.erase(it);
+            g_web.windows.erase(it);
             break;
         }
     delete host;

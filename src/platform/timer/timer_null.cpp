@@ -6,23 +6,28 @@
 #include <thread>
 
 #include "platform/timer/timer.h"
-#include "platform/timer/timer_headless.h"
+#include "platform/host/headless.h"
 
 namespace {
-std::atomic<std::uint64_t> g_now{1000000000ull};
-std::atomic<TimerListener> g_listener{nullptr};
-std::atomic<long long> g_stopped_calendar{-1};
-std::mutex g_advance_lock;
+// The virtual clock's state.
+struct VirtualClock {
+    std::atomic<std::uint64_t> now{1000000000ull};
+    std::atomic<HeadlessClockListener> listener{nullptr};
+    std::atomic<long long> stopped_calendar{-1};
+    std::mutex advance_lock;
+};
+VirtualClock g_clock;
+
 }  // namespace
 
-std::uint64_t TimerNowNs() { return g_now.load(); }
+std::uint64_t TimerNowNs() { return g_clock.now.load(); }
 
 void TimerSleepUntilNs(std::uint64_t deadline) {
     {
-        std::lock_guard<std::mutex> guard(g_advance_lock);
-        if (g_now.load() < deadline) g_now.store(deadline);
+        std::lock_guard<std::mutex> guard(g_clock.advance_lock);
+        if (g_clock.now.load() < deadline) g_clock.now.store(deadline);
     }
-    if (TimerListener listener = g_listener.load()) listener(g_now.load());
+    if (HeadlessClockListener listener = g_clock.listener.load()) listener(g_clock.now.load());
 }
 
 // The wait of the other thread is real: it gets real time to act before the
@@ -36,10 +41,10 @@ void TimerSleepUntilNsOr(std::uint64_t deadline, bool (*done)()) {
 }
 
 long long TimerCalendarSeconds() {
-    const long long stopped = g_stopped_calendar.load();
-    return stopped >= 0 ? stopped : static_cast<long long>(g_now.load() / 1000000000ull);
+    const long long stopped = g_clock.stopped_calendar.load();
+    return stopped >= 0 ? stopped : static_cast<long long>(g_clock.now.load() / 1000000000ull);
 }
 
-void TimerSetListener(TimerListener listener) { g_listener.store(listener); }
+void HeadlessSetClockListener(HeadlessClockListener listener) { g_clock.listener.store(listener); }
 
-void TimerHeadlessStopCalendar(long long second) { g_stopped_calendar.store(second < 0 ? -1 : second); }
+void HeadlessStopCalendar(long long second) { g_clock.stopped_calendar.store(second < 0 ? -1 : second); }

@@ -1,13 +1,19 @@
-// Test controls of the headless windowing backend: scripted input, the record
-// of every presentation, and what the user would see.
+// The controls of the headless backend (the *_null.cpp files): what tests,
+// tools and benchmarks use to script the host and to read back what it did.
+// The reader never calls them. Every name starts with "Headless".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "platform/intuition/intuition.h"
+#include "platform/exec/types.h"
+#include "platform/host/host.h"
+
+// --- windows, input and presentations (intuition_null.cpp) ----------------------
 
 struct HeadlessPresentation {
     std::uint64_t sequence;  // 0, 1, 2, ...
@@ -79,3 +85,63 @@ std::vector<Window*> HeadlessWindows();
 // screenshot (the headless backend only counts them).
 int HeadlessFullScreenToggles();
 int HeadlessScreenshots();
+
+// --- bitmaps (graphics_null.cpp) --------------------------------------------------
+
+// Every AllocBitMap call fails from now on (true) until set back (false),
+// so that tests reach the paths of a host out of display memory.
+void HeadlessRefuseBitmaps(bool refuse);
+// When 0 or more: that many AllocBitMap calls still succeed, every later
+// one fails, until set back to -1 (the default). Windows, screens and
+// screen buffers allocate their bitmaps through AllocBitMap too.
+void HeadlessRefuseBitmapsAfter(int count);
+
+// --- the virtual clock (timer_null.cpp) --------------------------------------------
+
+// Called with the new time whenever the virtual clock moves (the headless
+// audio device uses it to consume sound; tests to act at a moment). Null
+// removes it; a later call replaces the earlier listener.
+using HeadlessClockListener = void (*)(std::uint64_t now_ns);
+void HeadlessSetClockListener(HeadlessClockListener listener);
+// The calendar of TimerCalendarSeconds is the virtual clock's whole seconds.
+// A second of 0 or more stops it there (as a page's "?clock=" stops the
+// browser's wall clock), so that picks seeded with it repeat; -1, the
+// default, lets it follow the virtual clock again.
+void HeadlessStopCalendar(long long second);
+
+// --- the audio output (ahi_null.cpp) -----------------------------------------------
+//
+// There is no sound card and no thread of its own: the mixer runs in
+// whichever thread moves the virtual clock (Delay, WaitTOF...), for exactly
+// the frames that the clock moved over, or when a test pulls frames. Since
+// the clock can jump ahead of the processes that refill their buffers, a
+// chain of linked requests that runs dry waits a little (wall time) for the
+// request that continues it before it counts as ended; playback then has no
+// gaps whatever the threads' timing.
+
+// Back to the start state: output available and open (as after a start-up
+// that opened it), clock-driven at 48000 Hz, link wait 2000 ms, no
+// recording. Requests still playing go on playing.
+void HeadlessAhiReset();
+// Whether an output can be had and is open; false plays the missing sound
+// card, for the opening at start-up and for every OpenDevice after it.
+void HeadlessAhiSetAvailable(bool available);
+// How many times the host's output was opened in this program, and the
+// thread that did it (a default id before the first time).
+int HeadlessAhiOutputOpenings();
+std::thread::id HeadlessAhiOutputOpener();
+// Whether moving the virtual clock mixes sound (default yes).
+void HeadlessAhiSetClockDriven(bool driven);
+// Output frames per second.
+void HeadlessAhiSetRate(std::uint32_t rate);
+// See AhiMixerSetLinkWaitMs.
+void HeadlessAhiSetLinkWaitMs(int milliseconds);
+// Mixes the next frames now, in the calling thread.
+void HeadlessAhiPull(std::size_t frames);
+// Starts (clearing what was kept) or stops keeping the mixed output.
+void HeadlessAhiRecord(bool on);
+// The output kept since recording started: interleaved left/right.
+std::vector<std::int16_t> HeadlessAhiRecorded();
+// Openings not yet closed and requests not yet replied.
+int HeadlessAhiOpenVoices();
+int HeadlessAhiQueuedRequests();
