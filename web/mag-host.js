@@ -258,7 +258,9 @@ const magHost = (() => {
     // full-screen mode's window, which asks for the browser's full screen.
     windowOpened(text, ownScreen) {
       document.title = text || 'Talmora #2';
-      if (ownScreen && typeof magPage !== 'undefined') magPage.fullScreen(true);
+      if (typeof magPage === 'undefined') return;
+      magPage.windowOpened(document.title);
+      if (ownScreen) magPage.fullScreen(true);
     },
     // Called by the program when what it shows changes (WebView codes).
     view(code) { if (typeof magPage !== 'undefined') magPage.view(code); },

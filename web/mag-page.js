@@ -132,6 +132,13 @@ const magPage = (() => {
     }, (e) => explain(without + how + ` (${e.message}).`));
   }
 
+  // The options window has no view of the reader's: its name and keys.
+  function windowOpened(title) {
+    if (/options window$/.test(title))
+      document.getElementById('view').textContent =
+        'Options: display mode, sound and audio quality. Return starts the magazine, Esc leaves.';
+  }
+
   function ended() {
     const again = document.getElementById('again');
     again.hidden = false;
@@ -189,7 +196,7 @@ const magPage = (() => {
   }
 
   return {
-    setup, layout, fullScreen, view, explain, whenIsolated, ended,
+    setup, layout, fullScreen, view, explain, whenIsolated, windowOpened, ended,
     // The program's command line: the article a link asked for.
     arguments: () => (startArticle ? ['--article', startArticle] : []),
   };

@@ -111,6 +111,8 @@ try {
   // smaller picture is drawn at the same scale.
   {
     const t = await open('', 1920, 1080);
+    const named = await t.page.evaluate(() => document.getElementById('view').textContent);
+    check(named.startsWith('Options:'), `screen readers are told "${named}" at the options window`);
     const options = await box(t);
     check(options.width === 290 * 2 && options.height === 220 * 2,
       `options window at 1920x1080 drawn ${options.width}x${options.height}, want 580x440`);
