@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Builds the browser edition into build-web/: index.html, the program
-# (mag.js, mag.wasm, mag.worker.js), its data folder packaged beside it
-# (mag.data) and the page's scripts. The data folder is made by the native
-# build's issue builder (build/data), so that part is built first.
+# Builds the browser edition into build-web/ and makes the folder to
+# publish, build-web/site/: the page and its scripts, the program (mag.js,
+# mag.wasm, mag.worker.js), the data folder in packs (data-*.pack,
+# data.json) and a compressed copy of each (.gz, .br). The data folder is
+# made by the native build's issue builder (build/data), so that part is
+# built first.
 #
 #   --data DIR   package a maker's issue instead: DIR is an issue folder
 #                (issue.toml beside articles/, pictures/, music/), built here
 #                with the native issue builder, or a data folder it built
 set -euo pipefail
 
-usage() { sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; }
 custom=""
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -31,8 +33,9 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 
 # Debian's emscripten and the module its optimiser needs; Chromium for the
-# browser test; npm for libopenmpt's WebAssembly build and the test's driver.
-packages=(emscripten node-acorn chromium python3)
+# browser test; npm for libopenmpt's WebAssembly build and the test's driver;
+# brotli for the site's compressed copies.
+packages=(emscripten node-acorn chromium python3 brotli)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -55,7 +58,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -
 
 echo "== native data folder (build/)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
-cmake --build build -j"$jobs" --target mag_data
+cmake --build build -j"$jobs" --target mag_data issue-builder
 
 data="$PWD/build/data"
 if [ -n "$custom" ]; then
@@ -68,7 +71,6 @@ if [ -n "$custom" ]; then
   else
     cp -r "$custom" build/web-data
   fi
-  touch build/web-data.stamp
   data="$PWD/build/web-data"
 fi
 
@@ -77,4 +79,9 @@ echo "== browser build (build-web/)"
 export NODE_PATH="$(dirname "$(dirname "$(dpkg -L node-acorn | grep -m1 '/acorn/package.json$')")")"
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DMAG_WEB_DATA="$data" "${launcher[@]}"
 cmake --build build-web -j"$jobs"
-echo "build-web/ is ready: ./scripts/serve-web.sh serves it."
+
+echo "== the site (build-web/site/)"
+# The page's icon, made from the issue's logo as the desktop's is.
+build/issue-builder icon "$data/full_picts/16bit-logo.raw" build-web/favicon.png 32
+python3 web/make-site.py build-web "$data" build-web/site
+echo "build-web/site/ is ready to publish: ./scripts/serve-web.sh serves it."

@@ -1,8 +1,9 @@
 // The module renderer's worker: libopenmpt compiled to WebAssembly (from
 // npm's chiptune3), serving the calls of the program's module renderer
 // (OpenmptCall in src/platform/ptplay/openmpt_web.cpp) one at a time. The
-// program waits for each answer; this worker does nothing else.
-import libopenmpt from './libopenmpt.worklet.js';
+// program waits for each answer; this worker does nothing else. The page
+// hands over the library's address: its own copy, fetched while the options
+// window was up.
 
 const READY = 0, STATE = 1, OP = 2, ARGS = 3, RESULT = 8;
 const CREATE = 1, REPEAT = 2, READ_STEREO = 3, READ_MONO = 4, DESTROY = 5;
@@ -81,6 +82,7 @@ onmessage = async (e) => {
   words = new Int32Array(memory);
   base = e.data.address >> 2;
   try {
+    const { default: libopenmpt } = await import(e.data.library);
     lib = await libopenmpt();
     Atomics.store(words, base + READY, 1);
   } catch (error) {

@@ -1,8 +1,9 @@
 # The browser build, configured with emcmake (Emscripten): the reader's own
 # code as in the native build, the platform's shared files, and the files
 # ending in _web.cpp in place of the SDL backend. The page's files in web/
-# are copied beside the program, and the data folder of a native build
-# (MAG_WEB_DATA) is packaged with it.
+# are copied beside the program; scripts/build-web.sh then makes the site
+# folder (web/make-site.py), with the data folder of a native build
+# (MAG_WEB_DATA) in packs the page fetches itself.
 set(MAG_WEB_DATA "${PROJECT_SOURCE_DIR}/build/data" CACHE PATH "The data folder to package (made by a native build)")
 set(MAG_WEB_NODE_MODULES "${PROJECT_SOURCE_DIR}/web/node_modules" CACHE PATH "npm packages of web/ (npm ci)")
 
@@ -57,14 +58,11 @@ target_link_libraries(mag PRIVATE -Wl,--start-group mag_core mag_platform_web ma
 target_link_options(mag PRIVATE ${MAG_WEB_CODE_FLAGS}
   -sPROXY_TO_PTHREAD=1 -sPTHREAD_POOL_SIZE=10 -sEXIT_RUNTIME=1
   -sINITIAL_MEMORY=268435456 -sALLOW_MEMORY_GROWTH=0 -sENVIRONMENT=web,worker
-  "--preload-file" "${MAG_WEB_DATA}@/data" "--pre-js" "${PROJECT_SOURCE_DIR}/web/pre.js")
+  "--pre-js" "${PROJECT_SOURCE_DIR}/web/pre.js")
 set_property(TARGET mag APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/pre.js)
-if(EXISTS ${MAG_WEB_DATA}.stamp)
-  set_property(TARGET mag APPEND PROPERTY LINK_DEPENDS ${MAG_WEB_DATA}.stamp)
-endif()
 
 # The page and the scripts it loads, beside the program.
-set(MAG_WEB_PAGE index.html mag-host.js mag-audio.worklet.js openmpt-worker.js)
+set(MAG_WEB_PAGE index.html mag-host.js mag-loader.js mag-page.js mag-sw.js mag-audio.worklet.js openmpt-worker.js)
 foreach(file ${MAG_WEB_PAGE})
   configure_file(${PROJECT_SOURCE_DIR}/web/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
 endforeach()

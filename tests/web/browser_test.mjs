@@ -62,8 +62,8 @@ function readPpm(file) {
 }
 
 async function main() {
-  const web = path.resolve(args.web || path.join(root, 'build-web'));
-  if (!fs.existsSync(path.join(web, 'mag.js'))) skip(`no browser build in ${web} (scripts/build-web.sh)`);
+  const web = path.join(path.resolve(args.web || path.join(root, 'build-web')), 'site');
+  if (!fs.existsSync(path.join(web, 'mag.js'))) skip(`no browser site in ${web} (scripts/build-web.sh)`);
   const chromium = ['chromium', 'chromium-browser'].map((c) => {
     try { return execFileSync('sh', ['-c', `command -v ${c}`]).toString().trim(); } catch { return ''; }
   }).find((c) => c);
@@ -127,6 +127,18 @@ async function main() {
     await page.setViewport({ width: 800, height: 700 });
     page.on('console', (m) => consoleLines.push(m.text()));
     page.on('pageerror', (e) => consoleLines.push(`page error: ${e.message}`));
+    // Every transfer, as the network saw it: bytes (compressed, headers
+    // included) and how often each address was fetched.
+    const network = await page.target().createCDPSession();
+    await network.send('Network.enable');
+    await network.send('Network.setCacheDisabled', { cacheDisabled: true });
+    const transfers = new Map();
+    network.on('Network.requestWillBeSent', (e) => transfers.set(e.requestId, { url: e.request.url, bytes: 0 }));
+    network.on('Network.dataReceived', (e) => { const t = transfers.get(e.requestId); if (t) t.bytes += e.encodedDataLength; });
+    network.on('Network.loadingFinished', (e) => {
+      const t = transfers.get(e.requestId);
+      if (t) t.bytes = Math.max(t.bytes, e.encodedDataLength);
+    });
     await page.goto(`${url}?clock=${second}`, { waitUntil: 'load' });
     if (!(await page.evaluate(() => self.crossOriginIsolated))) fail('the page is not cross-origin isolated');
 
@@ -167,8 +179,16 @@ async function main() {
       return (await state()).rests;
     };
 
-    // The options window: start with its choices as they are.
-    await until('the options window', async () => (await page.title()) === 'Talmora #2 options window');
+    // The options window: start with its choices as they are. What was
+    // fetched before it was drawn must stay within the budget of a quick
+    // start (2.5 MB).
+    await until('the options window', async () => (await page.title()) === 'Talmora #2 options window' &&
+                                                   (await state()).shown >= 1);
+    const before = [...transfers.values()];
+    const beforeBytes = before.reduce((sum, t) => sum + t.bytes, 0);
+    console.log(`fetched before the options window: ${beforeBytes} bytes in ${before.length} transfers\n  ` +
+                before.map((t) => `${t.bytes} ${t.url.replace(url, '')}`).join('\n  '));
+    if (beforeBytes > 2.5 * 1024 * 1024) fail(`${beforeBytes} bytes were fetched before the options window`);
     await page.keyboard.press('Enter');
     // The reader's window: skip the logo.
     await until('the reader window', async () => (await page.title()) === 'Talmora #2');
@@ -276,8 +296,8 @@ async function main() {
     if (late > intervals.length / 10) console.log('note: the page fell behind its animation frame rate');
 
     // The host's keys, as on the desktop: M mutes the music and brings it
-    // back, F12 downloads the picture on view as a PNG, F11 asks the page
-    // for full screen and leaves it again.
+    // back, F12 downloads the picture on view as a PNG, F11 switches the
+    // page's full screen and back.
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'mag-downloads-'));
     const cdp = await browser.target().createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
@@ -293,11 +313,15 @@ async function main() {
     const png = fs.readFileSync(saved);
     if (png.readUInt32BE(16) !== 640 || png.readUInt32BE(20) !== 480) fail(`${saved} is not a 640x480 PNG`);
     fs.rmSync(downloads, { recursive: true, force: true });
+    // (The options window's FULLSCREEN MODE, taken with Return, has put
+    // the page in full screen already: F11 leaves it and comes back.)
+    const fullAtStart = await page.evaluate(() => document.fullscreenElement !== null);
     await page.keyboard.press('F11');
-    await until('F11 to put the canvas in full screen',
-                () => page.evaluate(() => document.fullscreenElement === document.getElementById('screen')));
+    await until('F11 to switch the full screen',
+                () => page.evaluate((was) => (document.fullscreenElement !== null) !== was, fullAtStart));
     await page.keyboard.press('F11');
-    await until('F11 to leave full screen', () => page.evaluate(() => document.fullscreenElement === null));
+    await until('F11 to switch it back',
+                () => page.evaluate((was) => (document.fullscreenElement !== null) === was, fullAtStart));
     console.log('host keys: M, F12 and F11 answered');
 
     // The exit item's key ends the reader, and the page says so.
@@ -305,6 +329,14 @@ async function main() {
     await until('the reader to end', () => page.evaluate(() => document.getElementById('line').textContent ===
                                                                 'The reader has ended.'));
     if (!consoleLines.includes('Closing down...')) fail('no shutdown line on the console');
+    // Each file of the site came once (the workers' scripts from the page's
+    // copies, the music library fetched ahead).
+    const counts = new Map();
+    // (The icon is the browser's own to fetch, for its tab and its history.)
+    for (const t of transfers.values())
+      if (t.url.startsWith(url) && !t.url.endsWith('/favicon.png')) counts.set(t.url, (counts.get(t.url) || 0) + 1);
+    const again = [...counts].filter(([, n]) => n > 1).map(([u, n]) => `${u.replace(url, '')} ${n} times`);
+    if (again.length) fail(`fetched more than once: ${again.join(', ')}`);
     console.log('PASSED');
   } finally {
     if (process.exitCode) console.log(`console of the page:\n  ${consoleLines.slice(-30).join('\n  ')}`);

@@ -58,6 +58,7 @@ LONG vformat(std::FILE* stream, const char* format, va_list args) {
 }  // namespace
 
 std::atomic<void (*)()> g_dos_delay_hook{nullptr};
+void (*g_dos_open_hook)(const char* host_path) = nullptr;
 
 namespace {
 
@@ -172,7 +173,10 @@ std::FILE* open_for_reading(const std::string& path, const char* mode) {
 
 std::FILE* OpenFile(const char* path, const char* mode) {
     const std::string host = HostPath(path);
-    if (mode[0] == 'r' && !std::strchr(mode, '+')) return open_for_reading(host, mode);
+    if (mode[0] == 'r' && !std::strchr(mode, '+')) {
+        if (g_dos_open_hook) g_dos_open_hook(host.c_str());
+        return open_for_reading(host, mode);
+    }
     return std::fopen(host.c_str(), mode);
 }
 

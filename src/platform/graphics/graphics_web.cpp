@@ -26,6 +26,7 @@ bool host_grant_bitmap() { return true; }
 void host_wait_frame() {
     WebPageAttach();
     const std::int32_t seen = web_load(g_web_page.animation_frames);
+    WebPageWake();
     const std::uint64_t start = TimerNowNs();
     if (g_wait.on_timer) {
         if (g_wait.next_timer_ns < start || g_wait.next_timer_ns > start + kGiveUpNs) g_wait.next_timer_ns = start;

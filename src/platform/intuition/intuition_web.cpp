@@ -12,7 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/dos/data_web.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/dos_host.h"
 #include "platform/exec/exec_host.h"
 #include "platform/graphics/screenshot.h"
 #include "platform/intuition/host_input.h"
@@ -52,6 +54,18 @@ void start() {
 
 HostWindow* front() { return g_web.windows.empty() ? nullptr : g_web.windows.back(); }
 
+// The page follows what the reader shows (its address, its text for screen
+// readers); it is told of each change once, without waiting for it, at a
+// presentation and when the reader comes to rest.
+void tell_view() {
+    static int told = WEB_VIEW_NONE;
+    if (front() == nullptr || (front()->window->IDCMPFlags & IDCMP_VANILLAKEY)) return;  // the options window
+    const int view = WebReaderView();
+    if (view == told || view == WEB_VIEW_NONE) return;
+    told = view;
+    MAIN_THREAD_ASYNC_EM_ASM({ magHost.view($0); }, view);
+}
+
 void present(const BitMap* bitmap) {
     if (!bitmap || !bitmap->pixels) return;
     const std::uint64_t now = TimerNowNs();
@@ -82,11 +96,13 @@ void present(const BitMap* bitmap) {
     web_store(g_web_page.slot_seq[slot], sequence);
     g_web.write_slot = web_exchange(g_web_page.middle, slot | kWebFresh) & 3;
     web_store(g_web_page.presented, sequence);
+    WebPageWake();
     // The frame's work is the reader's drawing: from here to the next
     // presentation, less its sleeps. Handing the picture to the page (the
     // copy above) is the host's, as the headless record is natively.
     g_web.last_present_ns = TimerNowNs();
     t_web_slept_ns = 0;
+    tell_view();
 }
 
 // What the user holds, in the shared terms of host_input.h: the page's
@@ -154,6 +170,7 @@ bool wait_hook(MsgPort* port) {
     const std::int32_t queued = web_load(g_web_page.event_write);
     if (queued == web_load(g_web_page.event_read)) {
         g_web.last_present_ns = 0;
+        tell_view();  // an action sets its flags after its last picture
         web_store(g_web_page.rest_presented, web_load(g_web_page.presented));
         web_add(g_web_page.rests, 1);
         emscripten_futex_wait(&g_web_page.event_write, static_cast<std::uint32_t>(queued), 10.0);
@@ -164,7 +181,10 @@ bool wait_hook(MsgPort* port) {
 
 }  // namespace
 
-void host_start() { g_exec_wait_hook = wait_hook; }
+void host_start() {
+    g_exec_wait_hook = wait_hook;
+    g_dos_open_hook = WebWaitForFile;
+}
 
 void host_read_events() {
     if (!g_web.started) return;
@@ -199,8 +219,11 @@ bool host_open_window(Window* window) {
     host->last_tick_ns = TimerNowNs();
     window->host = host;
     g_web.windows.push_back(host);
-    MAIN_THREAD_EM_ASM({ magHost.title(UTF8ToString($0)); }, window->Title ? window->Title : "");
     const bool own_screen = window->WScreen && !window->WScreen->host_public;
+    // A window on a screen of its own is the full-screen mode: the page asks
+    // the browser for its full screen.
+    MAIN_THREAD_EM_ASM({ magHost.windowOpened(UTF8ToString($0), $1); }, window->Title ? window->Title : "",
+                       own_screen ? 1 : 0);
     present(own_screen ? window->WScreen->RastPort.BitMap : window->RPort->BitMap);
     return true;
 }

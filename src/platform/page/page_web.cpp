@@ -2,6 +2,7 @@
 #include "platform/page/page_web.h"
 
 #include <emscripten.h>
+#include <emscripten/threading.h>
 
 #include <mutex>
 
@@ -17,6 +18,11 @@ void WebPageAttach() {
         // runs on the browser's main thread, which we wait for here.
         MAIN_THREAD_EM_ASM({ magHost.attach(wasmMemory.buffer, $0); }, &g_web_page);
     });
+}
+
+void WebPageWake() {
+    web_add(g_web_page.wake, 1);
+    emscripten_futex_wake(&g_web_page.wake, 0x7fffffff);
 }
 
 bool WebPageNextEvent(WebEvent* event) {

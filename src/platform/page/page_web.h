@@ -60,11 +60,30 @@ struct WebPage {
     std::int32_t slot_pixels[kWebSlots];  // 23..25: address of each slot's pixels (R, G, B, A bytes)
     std::int32_t event_ring_address;      // 26
     std::int32_t work_ring_address;       // 27: the last kWebWorkRing work times, by work_count
+    std::int32_t wake;                    // 28: bumped (and woken) when a frame is waited for or a picture presented
     WebEvent events[kWebEventRing];
     std::int32_t work_us[kWebWorkRing];
 };
 
 constexpr std::int32_t kWebFresh = 0x10;
+
+// What the reader shows, as WebReaderView gives it: an article is its
+// section's base plus its number (1..).
+enum WebView : int {
+    WEB_VIEW_NONE = -1,
+    WEB_VIEW_INTRO = 0,
+    WEB_VIEW_SCENE_LIST = 1,
+    WEB_VIEW_CODING_LIST = 2,
+    WEB_VIEW_OPTIONS = 3,
+    WEB_VIEW_SCENE_ARTICLE = 100,
+    WEB_VIEW_CODING_ARTICLE = 200,
+};
+
+// Reads the reader's section state (defined with the reader, in
+// src/input/view_web.cpp). Called on the main task when a picture is
+// presented and when the reader comes to rest, where the state is not
+// changing.
+int WebReaderView();
 
 // Atomic access to a field of the block.
 inline std::int32_t web_load(const std::int32_t& field) { return __atomic_load_n(&field, __ATOMIC_SEQ_CST); }
@@ -83,6 +102,11 @@ extern WebPage g_web_page;
 // since its last presentation: a presentation takes them out of the time
 // since the one before, which leaves the work of drawing the frame.
 extern thread_local std::uint64_t t_web_slept_ns;
+
+// Tells the page that we want its next animation frame or have a picture for
+// it. The page asks the browser for animation frames only after this: an idle
+// page does no work at all.
+void WebPageWake();
 
 // Hands the block to the page (once; later calls return at once). Every
 // service calls it before it uses the page.

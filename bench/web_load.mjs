@@ -1,0 +1,175 @@
+// How the browser edition opens for a visitor on a modest link, and what it
+// costs once it rests, against the native reader measured in the same run.
+//
+//   node bench/web_load.mjs [--site build-web/site] [--mag build/mag] [--runs 3]
+//
+// The page is loaded in headless Chromium through a link throttled to
+// 10 Mbit/s each way with 40 ms of latency (the browser's own network
+// emulation), from an empty cache, served by web/serve.py as a host serving
+// the site's compressed copies would. For each run it prints the times from
+// the start of the navigation to the first progress figure, to the options
+// window on the canvas and (Return at once, the logo skipped with Space) to
+// the introduction at rest, and the bytes fetched before the options window.
+// Then it measures the CPU time of the whole browser (every process) over
+// ten seconds in the introduction, playing and then with the page's sound
+// switched off (the browser's audio output costs on its own), and that of
+// the native reader, idle in its introduction under Xvfb (SDL's dummy audio
+// driver), over the same time.
+import { spawn, execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '..');
+const args = { site: path.join(root, 'build-web', 'site'), mag: path.join(root, 'build', 'mag'), runs: '3' };
+for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+const IDLE_SECONDS = 10;
+const TICKS = Number(execFileSync('getconf', ['CLK_TCK']).toString());
+
+const puppeteer = createRequire(path.join(root, 'web', 'package.json'))('puppeteer-core');
+const chromium = execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser']).toString().trim();
+
+// CPU seconds used so far by a process and all its descendants.
+function cpuOfTree(pid) {
+  const children = new Map();
+  for (const name of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${name}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      const parent = Number(fields[1]);
+      if (!children.has(parent)) children.set(parent, []);
+      children.get(parent).push({ pid: Number(name), ticks: Number(fields[11]) + Number(fields[12]) });
+    } catch { /* ended meanwhile */ }
+  }
+  let total = 0;
+  const own = (p) => {
+    try {
+      const stat = fs.readFileSync(`/proc/${p}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      return Number(fields[11]) + Number(fields[12]);
+    } catch { return 0; }
+  };
+  const walk = (p) => {
+    total += own(p);
+    for (const c of children.get(p) || []) walk(c.pid);
+  };
+  walk(pid);
+  return total / TICKS;
+}
+
+async function idleShare(pid) {
+  const a = cpuOfTree(pid);
+  await new Promise((r) => setTimeout(r, IDLE_SECONDS * 1000));
+  return (100 * (cpuOfTree(pid) - a)) / IDLE_SECONDS;
+}
+
+async function waitFor(what, test, ms = 120000) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const v = await test();
+    if (v) return v;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((r) => setTimeout(r, 10));
+  }
+}
+
+async function pageRun(url, measureIdle) {
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
+    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'] });
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1280, height: 800 });
+    const cdp = await page.target().createCDPSession();
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 40,
+      downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 });
+    let bytes = 0;
+    cdp.on('Network.dataReceived', (e) => { bytes += e.encodedDataLength; });
+    const start = Date.now();
+    const since = () => (Date.now() - start) / 1000;
+    const going = page.goto(url, { waitUntil: 'domcontentloaded' });
+    await going;
+    const progress = await waitFor('the progress figure', () => page.evaluate(() =>
+      !document.getElementById('progress').hidden && /MB/.test(document.getElementById('progress-text').textContent))
+      .catch(() => false)).then(since);
+    const options = await waitFor('the options window', () => page.evaluate(() =>
+      document.title === 'Talmora #2 options window' && magHost.state() && magHost.state().shown >= 1)).then(since);
+    const optionsBytes = bytes;
+    await page.keyboard.press('Enter');
+    await waitFor('the reader window', () => page.evaluate(() => document.title === 'Talmora #2'));
+    await page.keyboard.press('Space');
+    const rests = await page.evaluate(() => magHost.state().rests);
+    const intro = await waitFor('the introduction', () => page.evaluate((r) => {
+      const s = magHost.state();
+      return s.rests >= r + 1 && s.shown === s.restPresented;
+    }, rests)).then(since);
+    const idle = measureIdle ? await idleShare(browser.process().pid) : null;
+    let silent = null;
+    if (measureIdle) {
+      await page.evaluate(() => magHost.setMuted(true));
+      silent = await idleShare(browser.process().pid);
+    }
+    return { progress, options, optionsBytes, intro, idle, silent };
+  } finally {
+    await browser.close();
+  }
+}
+
+async function nativeIdle() {
+  if (!fs.existsSync(args.mag)) return null;
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-noreset', '-screen', '0', '1280x1024x24'],
+    { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  const display = await new Promise((resolve) => {
+    let out = '';
+    xvfb.stdio[3].on('data', (d) => { out += d; if (out.includes('\n')) resolve(out.trim()); });
+  });
+  const env = { ...process.env, DISPLAY: `:${display}`, SDL_AUDIODRIVER: 'dummy' };
+  const mag = spawn(args.mag, ['--window'], { env, stdio: ['ignore', 'pipe', 'pipe'] });
+  let out = '';
+  mag.stdout.on('data', (d) => { out += d; });
+  try {
+    // The window's picture is up once the start-up's last line is out; the
+    // logo is then skipped as in the page.
+    await waitFor('the native reader to start', () => /ok!/.test(out) && out.split('\n').length > 8, 60000);
+    await waitFor('the native window', () => {
+      try { return execFileSync('xdotool', ['search', '--name', '^Talmora #2$'], { env }).toString().trim(); } catch { return ''; }
+    }, 60000);
+    execFileSync('xdotool', ['key', 'space'], { env });
+    await new Promise((r) => setTimeout(r, 3000));  // the navigation picture and the introduction fade in
+    return await idleShare(mag.pid);
+  } finally {
+    mag.kill('SIGTERM');
+    xvfb.kill();
+  }
+}
+
+const server = spawn('python3', [path.join(root, 'web', 'serve.py'), args.site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+const url = await new Promise((resolve) => {
+  let out = '';
+  server.stdout.on('data', (d) => { out += d; const m = out.match(/serving (http:\S+)/); if (m) resolve(m[1]); });
+});
+try {
+  const runs = Number(args.runs);
+  const results = [];
+  for (let i = 0; i < runs; i++) {
+    const r = await pageRun(url, i === runs - 1);
+    results.push(r);
+    console.log(`run ${i + 1}: progress ${r.progress.toFixed(2)} s, options window ${r.options.toFixed(2)} s ` +
+                `(${(r.optionsBytes / 1048576).toFixed(2)} MB fetched), introduction ${r.intro.toFixed(2)} s`);
+  }
+  const median = (k) => results.map((r) => r[k]).sort((a, b) => a - b)[Math.floor(results.length / 2)];
+  console.log(`median of ${runs}: progress ${median('progress').toFixed(2)} s, options window ` +
+              `${median('options').toFixed(2)} s, introduction ${median('intro').toFixed(2)} s`);
+  const { idle: page, silent } = results[results.length - 1];
+  const native = await nativeIdle();
+  const ratio = (x) => (native ? `, ratio ${(x / Math.max(native, 0.1)).toFixed(1)}` : '');
+  console.log(`idle in the introduction over ${IDLE_SECONDS} s: native reader (SDL's dummy audio driver) ` +
+              `${native === null ? 'not built' : native.toFixed(1) + ' %'} of a core; page (all of Chromium) ` +
+              `${page.toFixed(1)} %${ratio(page)}; page with its sound switched off ${silent.toFixed(1)} %${ratio(silent)}`);
+} finally {
+  server.kill();
+}
