@@ -69,12 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 0) std::memcpy(mag::text.text_article, data, size);
     mag::text.file_size = static_cast<LONG>(size);
     // The font's texture lives on; every texture the article made must go.
-    const long textures_before = W3D_TestLiveTextures();
+    const long textures_before = W3DTestLiveTextures();
     const int laid_out = mag::render_loaded_text();
     if (laid_out == 1 && (mag::text.cnt_save < 1 || mag::text.cnt_save > mag::MAX_TEXT_PAIRS)) std::abort();
     if (mag::text.fp_clip_name != nullptr) std::abort();
     mag::free_article_data();
-    if (W3D_TestLiveTextures() != textures_before) std::abort();
+    if (W3DTestLiveTextures() != textures_before) std::abort();
     ClearConsoleText();
     return 0;
 }

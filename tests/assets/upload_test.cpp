@@ -36,7 +36,7 @@ int fake_font() {
 class UploadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        W3D_TestReset();
+        W3DTestReset();
         slot_calls.clear();
         bar_result = font_result = true;
         mag::display.context = target.context();
@@ -48,7 +48,7 @@ protected:
             EXPECT_EQ(*tile.texture, nullptr) << tile.name << " left after release";
             EXPECT_EQ(*tile.buffer, nullptr) << tile.name << " left after release";
         }
-        EXPECT_EQ(W3D_TestLiveTextures(), 0);
+        EXPECT_EQ(W3DTestLiveTextures(), 0);
         mag::display.context = nullptr;
     }
 
@@ -196,16 +196,16 @@ TEST_F(UploadTest, FailedUploadStopsWithItsMessage) {
         if (c.missing_file) folder.remove(c.missing_file);
         bar_result = !c.bar_fails;
         font_result = !c.font_fails;
-        W3D_TestFailAllocAfter(c.textures_made, W3D_NOMEMORY);
+        W3DTestFailAllocAfter(c.textures_made, W3D_NOMEMORY);
         EXPECT_EQ(mag::upload_all_pictures(fake_bar, fake_font), 0);
-        W3D_TestFailAllocAfter(-1, W3D_NOMEMORY);
+        W3DTestFailAllocAfter(-1, W3D_NOMEMORY);
         EXPECT_EQ(ConsoleLines(), c.lines);
         if (c.not_made) {
             EXPECT_EQ(*c.not_made, nullptr);
         }
         mag::free_pictures_up_to_cursor();
         mag::free_pressed_buttons();
-        EXPECT_EQ(W3D_TestLiveTextures(), 0);
+        EXPECT_EQ(W3DTestLiveTextures(), 0);
     }
 }
 

@@ -28,13 +28,13 @@ protected:
         SetConsoleEcho(false);
         ClearConsoleText();
         HeadlessResetRecord();
-        W3D_TestReset();
+        W3DTestReset();
     }
     void TearDown() override {
         release_display();
         HeadlessRefuseBitmaps(false);
         HeadlessRefuseBitmapsAfter(-1);
-        W3D_TestReset();
+        W3DTestReset();
         HeadlessSetDesktop(1920, 1080, 0);
         settings.fullscreen_mode = settings.window_mode = 0;
     }
@@ -45,7 +45,7 @@ protected:
     // Everything of the display is gone.
     static void expect_released() {
         EXPECT_TRUE(HeadlessWindows().empty());
-        EXPECT_EQ(W3D_TestLiveContexts(), 0);
+        EXPECT_EQ(W3DTestLiveContexts(), 0);
         EXPECT_EQ(display.context, nullptr);
         EXPECT_EQ(display.window, nullptr);
     }
@@ -80,7 +80,7 @@ TEST_F(DisplayTest, OpensCentredWithItsTitleInputAndABlackTargetAndReleasesAll) 
             << "borderless, reporting the mouse, trapping the right button";
         EXPECT_EQ(display.window->IDCMPFlags & 0x400418u, 0x400418u) << "buttons, movement, raw keys and ticks";
         EXPECT_EQ(display.dragbar_value, c.dragbar);
-        BitMap* target = W3D_TestDrawRegion(display.context);
+        BitMap* target = W3DTestDrawRegion(display.context);
         if (c.full) {
             EXPECT_EQ(target, display.screen->RastPort.BitMap) << "the first screen buffer: the screen's own bitmap";
             EXPECT_EQ(display.bufferrastport.BitMap, nullptr) << "no off-screen bitmap in full-screen mode";
@@ -123,10 +123,10 @@ TEST_F(DisplayTest, AFailedTargetOrContextEndsTheOpeningWithItsLine) {
         ClearConsoleText();
         use_mode(c.full);
         HeadlessRefuseBitmapsAfter(c.bitmaps_first);
-        W3D_TestFailCreateContext(c.context_error);
+        W3DTestFailCreateContext(c.context_error);
         EXPECT_EQ(open_display(), 0);
         HeadlessRefuseBitmapsAfter(-1);
-        W3D_TestFailCreateContext(W3D_SUCCESS);
+        W3DTestFailCreateContext(W3D_SUCCESS);
         const std::vector<std::string> lines = ConsoleLines();
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.back(), c.line);
@@ -167,14 +167,14 @@ TEST_F(DisplayTest, PresentersLeaveTheirRectangleAndTheRightTarget) {
         for (const Presenter& p : presenters) {
             SCOPED_TRACE(std::string(full ? "page flipping, " : "copying, ") + p.name);
             W3D_SetScissor(display.context, &clips.for_exit_button);  // something else before
-            BitMap* before = W3D_TestDrawRegion(display.context);
+            BitMap* before = W3DTestDrawRegion(display.context);
             p.present(display.context, display.screen);
-            const W3D_Scissor now = W3D_TestScissor(display.context);
+            const W3D_Scissor now = W3DTestScissor(display.context);
             EXPECT_EQ(now.left, p.rectangle->left);
             EXPECT_EQ(now.top, p.rectangle->top);
             EXPECT_EQ(now.width, p.rectangle->width);
             EXPECT_EQ(now.height, p.rectangle->height);
-            BitMap* after = W3D_TestDrawRegion(display.context);
+            BitMap* after = W3DTestDrawRegion(display.context);
             EXPECT_EQ(after, display.bm);
             if (full) {
                 EXPECT_NE(after, before) << "the next frame goes into the other buffer";

@@ -63,7 +63,7 @@ TEST_P(CloseInAnimationTest, StopsAtTheNextFrame) {
         if (++presented == c.close_at) {
             HeadlessRequestClose();
             requested_at = TimerNowNs();
-            draws_at_request = W3D_TestStripsDrawn();
+            draws_at_request = W3DTestStripsDrawn();
         }
     });
 
@@ -71,7 +71,7 @@ TEST_P(CloseInAnimationTest, StopsAtTheNextFrame) {
 
     ASSERT_NE(requested_at, 0u) << "the animation presented only " << presented << " frames";
     EXPECT_EQ(presented_after, 0) << "frames were shown after the close request";
-    EXPECT_LE(W3D_TestStripsDrawn() - draws_at_request, c.draws_after)
+    EXPECT_LE(W3DTestStripsDrawn() - draws_at_request, c.draws_after)
         << "the animation went on drawing after the close request";
     EXPECT_LT(TimerNowNs() - requested_at, kHalfSecondNs) << "the animation went on waiting";
 }

@@ -67,7 +67,7 @@ TEST_F(ReaderTest, PanelButtonsShowTheirPressedPictureAndActOnRelease) {
         EXPECT_EQ(*c.held, 1);
         EXPECT_EQ(loop.scroll, c.scroll_while_held);
         EXPECT_EQ(scroll.y, -300) << "nothing moves while the button is held";
-        EXPECT_EQ(W3D_TestScissor(display.context).top, clips.s.top);
+        EXPECT_EQ(W3DTestScissor(display.context).top, clips.s.top);
 
         start = HeadlessPresentations().size();
         solid_count_start();

@@ -169,7 +169,7 @@ TEST_F(MusicTest, EachSwitchStopsTheOldModuleAndStartsItsTrack) {
         ASSERT_EQ(key(step.code), 1);
         EXPECT_EQ(playing(), step.plays);
         EXPECT_EQ(tracks.current_opt_pict, step.index);
-        EXPECT_EQ(W3D_TestScissor(display.context).top, clips.s.top);
+        EXPECT_EQ(W3DTestScissor(display.context).top, clips.s.top);
     }
     // A click on row 7 chooses track 8.
     ASSERT_EQ(click(400, 360), 1);
@@ -209,7 +209,7 @@ TEST_F(MusicTest, ABrokenTrackCostsThatTrackOnly) {
     EXPECT_EQ(lines.front(), "this module suck!");
     EXPECT_EQ(lines.back(), "can't play PROGDIR:data/music/04-clear_mind_by_Orvel.mod, the track stays silent");
     // The reader reads on in its usual rectangle, and the next track plays.
-    const W3D_Scissor now = W3D_TestScissor(display.context);
+    const W3D_Scissor now = W3DTestScissor(display.context);
     EXPECT_EQ(now.top, clips.s.top);
     EXPECT_EQ(now.height, clips.s.height);
     ASSERT_EQ(key(0x01), 1);

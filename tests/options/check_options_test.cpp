@@ -224,7 +224,7 @@ class DriverTest : public OptionsTest, public ::testing::WithParamInterface<Driv
 
 TEST_P(DriverTest, OnlyTheExactOldNamesAreRefused) {
     const DriverCase& c = GetParam();
-    W3D_TestSetDriverNames(c.drivers);
+    W3DTestSetDriverNames(c.drivers);
     script({[] { key(13); }});
     Outcome outcome = run();
     EXPECT_EQ(outcome.ended, c.refused);
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DriverCase>& row) { return std::string(row.param.name); });
 
 TEST_F(OptionsWindowTest, OurRasteriserPassesTheCheck) {
-    W3D_TestResetDrivers();
+    W3DTestResetDrivers();
     W3D_Driver** drivers = W3D_GetDrivers();
     ASSERT_NE(drivers[0], nullptr);
     EXPECT_STREQ(drivers[0]->name, W3D_HOST_DRIVER_NAME);
@@ -288,10 +288,10 @@ TEST_P(WindowFailureTest, ReturnsWithNoDisplayModeAndNothingHeld) {
 INSTANTIATE_TEST_SUITE_P(
     Options, WindowFailureTest,
     ::testing::Values(FailureCase{"NoDesktop", [] { HeadlessSetDesktop(0, 0, 0); }, "can't do LockPubScreen"},
-                      FailureCase{"NoVisualInfo", [] { GT_TestFailVisualInfo(true); }, "can't do GetVisualInfo"},
-                      FailureCase{"NoContext", [] { GT_TestFailContext(true); }, "can't create Gadget Context"},
-                      FailureCase{"FirstGadget", [] { GT_TestFailGadgetAfter(0); }, "can't construct Gadgets "},
-                      FailureCase{"FourthGadget", [] { GT_TestFailGadgetAfter(3); }, "can't construct Gadgets "},
+                      FailureCase{"NoVisualInfo", [] { GadToolsTestFailVisualInfo(true); }, "can't do GetVisualInfo"},
+                      FailureCase{"NoContext", [] { GadToolsTestFailContext(true); }, "can't create Gadget Context"},
+                      FailureCase{"FirstGadget", [] { GadToolsTestFailGadgetAfter(0); }, "can't construct Gadgets "},
+                      FailureCase{"FourthGadget", [] { GadToolsTestFailGadgetAfter(3); }, "can't construct Gadgets "},
                       FailureCase{"NoWindow", [] { HeadlessFailWindows(true); }, "can't open Options window"}),
     [](const ::testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
 

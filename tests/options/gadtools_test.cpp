@@ -60,8 +60,8 @@ protected:
         FreeGadgets(glist);
         FreeVisualInfo(visual_info);
         UnlockPubScreen(nullptr, screen);
-        EXPECT_EQ(GT_TestLiveGadgets(), 0);
-        EXPECT_EQ(GT_TestLiveVisualInfos(), 0);
+        EXPECT_EQ(GadToolsTestLiveGadgets(), 0);
+        EXPECT_EQ(GadToolsTestLiveVisualInfos(), 0);
         HeadlessResetRecord();
     }
 

@@ -56,10 +56,10 @@ TEST_F(ReaderTest, FadesRunTwentyFramesOverTheVisiblePairs) {
         place(c.y, 0);
         mag::sections.flag_article_inside = c.article_inside;
         mag::sections.flag_we_are_in_scene = c.in_scene;
-        const long before = W3D_TestStripsDrawn();
+        const long before = W3DTestStripsDrawn();
         EXPECT_EQ(c.fade(), 1);
         EXPECT_EQ(presented().size(), c.frames);
-        EXPECT_EQ(W3D_TestStripsDrawn() - before, c.strips);
+        EXPECT_EQ(W3DTestStripsDrawn() - before, c.strips);
         for (std::size_t i = 0; i < presented().size(); ++i) {
             const bool top_line_frame = c.article_inside == 0 && i + 2 == presented().size();
             EXPECT_EQ(presented()[i], top_line_frame ? &mag::clips.SwiDisp : &mag::clips.s) << "presentation " << i;
@@ -104,7 +104,7 @@ TEST_F(ReaderTest, PageFadesStartAndEndAtTheirLevels) {
         SCOPED_TRACE(c.name);
         open_article(10);
         W3D_SetScissor(mag::display.context, &mag::clips.s);
-        const std::uint32_t before = W3D_TestDrawRegion(mag::display.context)->pixels[60 * 640 + 635] & 0xFFFFFF;
+        const std::uint32_t before = W3DTestDrawRegion(mag::display.context)->pixels[60 * 640 + 635] & 0xFFFFFF;
         const std::size_t start = HeadlessPresentations().size();
         ASSERT_EQ(c.fade(), 1);
         auto at = [&](std::size_t i) {

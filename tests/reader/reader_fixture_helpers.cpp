@@ -63,7 +63,7 @@ std::vector<const W3D_Scissor*>& ReaderTest::presented() {
 }
 
 void ReaderTest::SetUp() {
-    W3D_TestReset();
+    W3DTestReset();
     HeadlessResetRecord();
     HeadlessClearCloseRequest();
     char name[] = "/tmp/mag_reader_XXXXXX";

@@ -168,10 +168,10 @@ TEST_F(ReaderTest, DraggingTheBarFollowsThePointerAndPinsBothEnds) {
 TEST_F(ReaderTest, TheViewIsDrawnWithoutPresenting) {
     open_article(10);
     place(-206, 0);
-    const long before = W3D_TestStripsDrawn();
+    const long before = W3DTestStripsDrawn();
     EXPECT_EQ(mag::draw_current_text(), 1);
     // Background, pairs 0, 1 and 2 (3 and later lie below), the bar.
-    EXPECT_EQ(W3D_TestStripsDrawn() - before, 6 + 3 * 2 + 1);
+    EXPECT_EQ(W3DTestStripsDrawn() - before, 6 + 3 * 2 + 1);
     EXPECT_TRUE(presented().empty());
 }
 

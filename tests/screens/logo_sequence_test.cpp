@@ -161,9 +161,9 @@ TEST_F(LogoSequenceTest, FramesAndTicksFollowTheInput) {
 }
 
 TEST_F(LogoSequenceTest, OnlyTheLogoIsGivenBack) {
-    const long before = W3D_TestLiveTextures();
+    const long before = W3DTestLiveTextures();
     mag::logo_sequence();
-    EXPECT_EQ(W3D_TestLiveTextures(), before - 6);
+    EXPECT_EQ(W3DTestLiveTextures(), before - 6);
     for (W3D_Texture* t : {mag::pictures.tex, mag::pictures.tex2, mag::pictures.tex3, mag::pictures.tex4,
                            mag::pictures.tex5, mag::pictures.tex6})
         EXPECT_EQ(t, nullptr);

@@ -83,7 +83,7 @@ TEST_F(AnimationTest, ClipSlideFramesShowTheNewClipWhereItIs) {
     EXPECT_EQ(shown(33, 50, 145), 'R');
     EXPECT_EQ(shown(33, 50, 146), 'G');
     EXPECT_EQ(shown(33, 50, 335), 'G');
-    EXPECT_EQ(W3D_TestScissor(display.context).top, clips.s.top);
+    EXPECT_EQ(W3DTestScissor(display.context).top, clips.s.top);
 
     mark_start();
     effect_clip(display.context, 2, 3);

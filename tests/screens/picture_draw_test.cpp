@@ -46,7 +46,7 @@ TEST_F(ScreenTest, FullPicturesAreDrawnFromTheirTilesAtTheirLevel) {
         fill(c.background);
         c.draw();
         EXPECT_EQ(first_wrong_pixel(c.path, 0, 480, c.weight, c.alpha, c.background), "");
-        EXPECT_EQ(W3D_TestLockDepth(mag::display.context), 0);
+        EXPECT_EQ(W3DTestLockDepth(mag::display.context), 0);
     }
 }
 

@@ -152,7 +152,7 @@ inline void mark_unused_rows(UWORD* tiles[3], const int widths[3]) {
 class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        W3D_TestReset();
+        W3DTestReset();
         HeadlessResetRecord();
         HeadlessClearCloseRequest();
         mag::settings.window_mode = 1;
@@ -182,7 +182,7 @@ protected:
         HeadlessResetRecord();
     }
 
-    BitMap* target() const { return W3D_TestDrawRegion(mag::display.context); }
+    BitMap* target() const { return W3DTestDrawRegion(mag::display.context); }
     // The drawing target's pixels (640x480).
     const std::uint32_t* drawn() const { return target()->pixels; }
     // A copy of what is in the drawing target now.

@@ -156,7 +156,7 @@ TEST_F(TexelSourceTest, ClipSlidesEndWithTheNewClipAtRestAndTheTextRectangleSet)
         effect_clip(display.context, clip, clip);
         const std::size_t last = HeadlessPresentations().size() - 1;
         EXPECT_EQ(first_wrong(drawn(), clip_at_rest(clip, 16, 34), {0, frame(last)}, {16, 36, 168, 336}), "");
-        const W3D_Scissor now = W3D_TestScissor(display.context);
+        const W3D_Scissor now = W3DTestScissor(display.context);
         EXPECT_EQ(now.top, clips.s.top);
         EXPECT_EQ(now.height, clips.s.height);
     }

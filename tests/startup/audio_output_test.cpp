@@ -14,7 +14,7 @@ namespace {
 
 TEST(ReaderAudioOutput, IsOpenedOnceByTheMainTask) {
     readerrun::Issue issue;
-    W3D_TestReset();
+    W3DTestReset();
     EXPECT_EQ(readerrun::run_reader(3), 0);
     EXPECT_NE(ConsoleText().find("load sounds over ahi...ok!"), std::string::npos) << ConsoleText();
     EXPECT_EQ(ConsoleText().find("Unable to open ahi.device"), std::string::npos) << ConsoleText();
@@ -27,7 +27,7 @@ TEST(ReaderAudioOutput, IsOpenedOnceByTheMainTask) {
 // the run ends as usual.
 TEST(ReaderAudioOutput, WithoutOneTheReaderSaysWhyAndReadsOn) {
     readerrun::Issue issue;
-    W3D_TestReset();
+    W3DTestReset();
     HeadlessAhiSetAvailable(false, "ALSA: Couldn't open audio device: Host is down");
     const int status = readerrun::run_reader(3);
     HeadlessAhiReset();
@@ -51,7 +51,7 @@ TEST(ReaderAudioOutput, WithoutOneTheReaderSaysWhyAndReadsOn) {
 // is said about it.
 TEST(ReaderAudioOutput, NoSoundChosenSaysNothingAboutIt) {
     readerrun::Issue issue;
-    W3D_TestReset();
+    W3DTestReset();
     HeadlessAhiSetAvailable(false);
     mag::command_line = mag::CommandLine{};
     mag::command_line.sound = 3;  // --nosound

@@ -51,7 +51,7 @@ constexpr long kDrawsAfter = 12;
 
 TEST_P(CloseAtStartTest, ShutsDownAtOnce) {
     Issue issue;
-    W3D_TestReset();
+    W3DTestReset();
     g_presented = g_presented_after = 0;
     g_requested_at = 0;
     g_close_at = GetParam().close_at;
@@ -61,7 +61,7 @@ TEST_P(CloseAtStartTest, ShutsDownAtOnce) {
         } else if (++g_presented == g_close_at) {
             HeadlessRequestClose();
             g_requested_at = TimerNowNs();
-            g_draws_at_request = W3D_TestStripsDrawn();
+            g_draws_at_request = W3DTestStripsDrawn();
         }
     };
     // The idle limit is far beyond the start: only the request ends the run.
@@ -71,10 +71,10 @@ TEST_P(CloseAtStartTest, ShutsDownAtOnce) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(ConsoleLines().back(), "Closing down...") << ConsoleText();
     EXPECT_EQ(g_presented_after, 0) << "frames were shown after the close request";
-    EXPECT_LE(W3D_TestStripsDrawn() - g_draws_at_request, kDrawsAfter) << "the start went on drawing";
+    EXPECT_LE(W3DTestStripsDrawn() - g_draws_at_request, kDrawsAfter) << "the start went on drawing";
     EXPECT_LT(ended_at - g_requested_at, kHalfSecondNs) << "the start went on for "
                                                        << (ended_at - g_requested_at) / 1000000 << " ms";
-    EXPECT_EQ(W3D_TestLiveTextures(), 0);
+    EXPECT_EQ(W3DTestLiveTextures(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, CloseAtStartTest, ::testing::ValuesIn(kPhases),

@@ -337,7 +337,7 @@ Outcome run_along(const Route& route) {
     HeadlessSetIdleLimit(50);
     ClearConsoleText();
     SetConsoleEcho(false);
-    W3D_TestReset();
+    W3DTestReset();
     mag::reset_state();
     HeadlessOnPresent([](const HeadlessPresentation& shown) {
         if (!answered && titled(shown.window, "Talmora #2 options window")) {
@@ -404,7 +404,7 @@ TEST_P(DataFileTest, EndsWithItsLineOrReadsOn) {
     }
     // A run that went through the shutdown leaves nothing behind.
     if (!lines.empty() && lines.back() == "Closing down...") {
-        EXPECT_EQ(W3D_TestLiveTextures(), 0);
+        EXPECT_EQ(W3DTestLiveTextures(), 0);
     }
 }
 

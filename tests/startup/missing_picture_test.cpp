@@ -35,7 +35,7 @@ TEST(MissingPicture, StopsTheStartUpAndClosesDown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missing);
-        W3D_TestReset();
+        W3DTestReset();
         HeadlessClearCloseRequest();
         ProgramFolder folder;
         folder.write_all();
@@ -54,7 +54,7 @@ TEST(MissingPicture, StopsTheStartUpAndClosesDown) {
         for (const ExpectedTile& tile : expected_tiles()) {
             EXPECT_EQ(*tile.buffer, nullptr) << tile.name << " left after the shutdown";
         }
-        EXPECT_EQ(W3D_TestLiveTextures(), 0);
+        EXPECT_EQ(W3DTestLiveTextures(), 0);
     }
 }
 

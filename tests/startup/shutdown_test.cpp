@@ -19,17 +19,17 @@ struct Failure {
 };
 
 const Failure kFailures[] = {
-    {"display mode", [](const Issue&) { W3D_TestSetRequestModeFails(true); },
+    {"display mode", [](const Issue&) { W3DTestSetRequestModeFails(true); },
      {"make sure that you have correctly installed warp3d by warptest binary from w3d distrib",
       "or just 'chancel' was ?:)", "Closing down..."}},
     {"own screen", [](const Issue&) { HeadlessFailScreens(true); },
      {"Unable to open screen. Reason: Error code 1", "Closing down..."}},
     {"reader window", [](const Issue&) { HeadlessFailWindowsTitled("Talmora #2"); },
      {"Unable to open window", "Closing down..."}},
-    {"context", [](const Issue&) { W3D_TestFailCreateContext(W3D_NOMEMORY); }, {"no memory", "Closing down..."}},
-    {"first upload", [](const Issue&) { W3D_TestFailAllocAfter(0, W3D_NOMEMORY); },
+    {"context", [](const Issue&) { W3DTestFailCreateContext(W3D_NOMEMORY); }, {"no memory", "Closing down..."}},
+    {"first upload", [](const Issue&) { W3DTestFailAllocAfter(0, W3D_NOMEMORY); },
      {"can't upload textures to video memory", "Closing down..."}},
-    {"a later upload", [](const Issue&) { W3D_TestFailAllocAfter(20, W3D_NOMEMORY); },
+    {"a later upload", [](const Issue&) { W3DTestFailAllocAfter(20, W3D_NOMEMORY); },
      {"can't upload Menu to video memory", "Closing down..."}},
     {"bar", [](const Issue& issue) { issue.remove("full_picts/bar.raw"); },
      {"can't open file bar.raw", "cat't construct a progress bar data", "Closing down..."}},
@@ -64,7 +64,7 @@ TEST_P(ShutdownTest, EndsThroughTheShutdownWithNothingLeft) {
     Library* const ptplay = OpenLibrary("libs:ptplay.library", 0);
     ASSERT_NE(ptplay, nullptr);
     Issue issue;
-    W3D_TestReset();
+    W3DTestReset();
     failure.arrange(issue);
     const int status = run_reader();
     EXPECT_EQ(status, 0);
@@ -73,10 +73,10 @@ TEST_P(ShutdownTest, EndsThroughTheShutdownWithNothingLeft) {
     EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(failure.last_lines.size()), lines.end()),
               failure.last_lines)
         << ConsoleText();
-    EXPECT_EQ(W3D_TestLiveTextures(), 0);
-    EXPECT_EQ(W3D_TestLiveContexts(), 0);
+    EXPECT_EQ(W3DTestLiveTextures(), 0);
+    EXPECT_EQ(W3DTestLiveContexts(), 0);
     EXPECT_TRUE(HeadlessWindows().empty());
-    W3D_TestReset();
+    W3DTestReset();
     HeadlessFailScreens(false);
     if (!OpenLibrary("libs:ptplay.library", 0)) AddLibrary(ptplay);
 }
@@ -90,12 +90,12 @@ INSTANTIATE_TEST_SUITE_P(Stages, ShutdownTest, ::testing::ValuesIn(kFailures), [
 
 TEST(ReaderRunTest, AFullRunEndsOnACloseRequestWithStatusZero) {
     Issue issue;
-    W3D_TestReset();
+    W3DTestReset();
     EXPECT_EQ(run_reader(3), 0);
     const std::string console = ConsoleText();
     EXPECT_NE(console.find("all textures upload to the video memory!\n"), std::string::npos) << console;
     EXPECT_EQ(ConsoleLines().back(), "Closing down...") << console;
-    EXPECT_EQ(W3D_TestLiveTextures(), 0);
+    EXPECT_EQ(W3DTestLiveTextures(), 0);
     EXPECT_TRUE(HeadlessWindows().empty());
 }
 
@@ -110,7 +110,7 @@ TEST(ReaderRunTest, WithoutADisplayItSaysWhyClosesDownAndFails) {
     for (const int display_choice : {-1, 1}) {
         SCOPED_TRACE(display_choice < 0 ? "options window" : "choices on the command line");
         Issue issue;
-        W3D_TestReset();
+        W3DTestReset();
         HeadlessSetNoDisplay("x11 not available (DISPLAY is not set)");
         // Nothing chosen yet, as in a program that has just started.
         mag::settings.window_mode = mag::settings.fullscreen_mode = 0;
@@ -127,7 +127,7 @@ TEST(ReaderRunTest, WithoutADisplayItSaysWhyClosesDownAndFails) {
                                                             "Closing down..."}))
             << ConsoleText();
         EXPECT_TRUE(HeadlessWindows().empty());
-        EXPECT_EQ(W3D_TestLiveContexts(), 0);
+        EXPECT_EQ(W3DTestLiveContexts(), 0);
     }
 }
 

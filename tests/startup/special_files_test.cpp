@@ -87,7 +87,7 @@ Outcome run_with(const char* file, Kind kind) {
     intro += "\xA4\n";
     issue.put("articles/intro.txt", intro);
     issue.put("articles/pictures/inside.raw", std::string(448 * 16 * 2 * 2, '\x11'));
-    W3D_TestReset();
+    W3DTestReset();
 
     const std::filesystem::path path = issue.data(file);
     std::filesystem::remove(path);
@@ -156,7 +156,7 @@ TEST(SpecialFiles, AFolderOfLinksReadsLikeTheFilesThemselves) {
             }
             fs::create_directory_symlink("kept", root / "data");
         }
-        W3D_TestReset();
+        W3DTestReset();
         const int status = readerrun::run_reader(3);
         std::vector<std::string> lines = ConsoleLines();
         if (lines.empty() || lines.back() != "Closing down...") mag::shut_down();

@@ -49,7 +49,7 @@ TEST(StartLines, ASuccessfulStartPrintsItsStagesInOrder) {
             issue.remove("sounds/click.raw");
             issue.remove("sounds/flip_page.raw");
         }
-        W3D_TestReset();
+        W3DTestReset();
         EXPECT_EQ(run_reader(3, c.clicks), 0);
         EXPECT_EQ(ConsoleLines(), c.lines);
         EXPECT_EQ(mag::music.player, nullptr);

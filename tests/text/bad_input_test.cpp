@@ -135,7 +135,7 @@ TEST_F(ArticleTest, TwoHundredFiftyPairsFitAndOneMoreIsTooBig) {
     EXPECT_EQ(ConsoleText(), "sorry, can't malloc for buff[250], too big text\ncan't do render text\n");
     EXPECT_EQ(mag::text.cnt_save, 0);
     EXPECT_EQ(mag::text.text_article, nullptr);
-    EXPECT_EQ(W3D_TestLiveTextures(), 0) << "the pairs made are released";
+    EXPECT_EQ(W3DTestLiveTextures(), 0) << "the pairs made are released";
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ TEST_F(ArticleTest, PairsAboveOrBelowTheTextAreaAreSkipped) {
     };
     for (const Case c : {Case{-207, 0}, Case{-206, 2}, Case{50, 2}, Case{430, 2}, Case{431, 0}}) {
         SCOPED_TRACE(c.y);
-        const long before = W3D_TestStripsDrawn();
+        const long before = W3DTestStripsDrawn();
         EXPECT_EQ(mag::draw_text(target.context(), 192, c.y, 0.99f, 0), 1);
-        EXPECT_EQ(W3D_TestStripsDrawn() - before, c.strips);
+        EXPECT_EQ(W3DTestStripsDrawn() - before, c.strips);
     }
 }
 

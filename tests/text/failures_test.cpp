@@ -49,7 +49,7 @@ TEST_F(ArticleTest, AnArticleTooBigToShowIsRefusedUnread) {
     EXPECT_EQ(ConsoleText().find("too big"), std::string::npos) << ConsoleText();
     EXPECT_NE(mag::text.file_size, 0);
     mag::free_article_data();
-    EXPECT_EQ(W3D_TestLiveTextures(), 0);
+    EXPECT_EQ(W3DTestLiveTextures(), 0);
 }
 
 // A picture name from the article's bytes is printed with its control
@@ -68,7 +68,7 @@ TEST_F(ArticleTest, AMissingPictureFailsTheLayoutAndReleasesWhatItMade) {
     EXPECT_EQ(mag::text.text_article, nullptr);
     EXPECT_EQ(mag::text.buff[0], nullptr);
     EXPECT_EQ(mag::text.buff[1], nullptr);
-    EXPECT_EQ(W3D_TestLiveTextures(), 0);
+    EXPECT_EQ(W3DTestLiveTextures(), 0);
 }
 
 TEST_F(ArticleTest, AFailedTextureNamesItsReason) {
@@ -87,13 +87,13 @@ TEST_F(ArticleTest, AFailedTextureNamesItsReason) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
         // The second pair's right texture is the fourth.
-        W3D_TestFailAllocAfter(3, c.code);
+        W3DTestFailAllocAfter(3, c.code);
         ClearConsoleText();
         EXPECT_EQ(render(repeat("\n", 20) + END), 0);
         EXPECT_EQ(ConsoleText(), std::string("Error generating texture: ") + c.reason + "\ncan't do render text\n");
-        EXPECT_EQ(W3D_TestLiveTextures(), 0);
+        EXPECT_EQ(W3DTestLiveTextures(), 0);
         EXPECT_EQ(mag::text.cnt_save, 0);
-        W3D_TestFailAllocAfter(-1, 0);
+        W3DTestFailAllocAfter(-1, 0);
     }
 }
 

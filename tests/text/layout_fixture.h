@@ -22,17 +22,17 @@ inline const std::string RIGHT = "PROGDIR:pic/right.raw";  // 256 x 320 rows
 class ArticleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        W3D_TestReset();
+        W3DTestReset();
         folder.write("pic/full.raw", picture(448, 256));
         folder.write("pic/left.raw", picture(256, 640));
         folder.write("pic/right.raw", picture(256, 320));
         use_font(coded_font());
     }
     void TearDown() override {
-        W3D_TestFailAllocAfter(-1, 0);
+        W3DTestFailAllocAfter(-1, 0);
         mag::free_article_data();
         mag::free_font();
-        EXPECT_EQ(W3D_TestLiveTextures(), 0);
+        EXPECT_EQ(W3DTestLiveTextures(), 0);
         EXPECT_EQ(mag::text.fp_clip_name, nullptr) << "a picture file was left open";
     }
     void use_font(const Bytes& font) {

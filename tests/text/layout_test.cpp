@@ -257,9 +257,9 @@ TEST_F(ArticleTest, ArticlesGiveTheirTexelsPairsAndEndLine) {
 TEST_F(ArticleTest, ReleasingAnArticleFreesEveryPairAndTheText) {
     ASSERT_EQ(render(repeat("\n", 40) + END), 1);
     ASSERT_EQ(mag::text.cnt_save, 4);
-    EXPECT_EQ(W3D_TestLiveTextures(), 8);
+    EXPECT_EQ(W3DTestLiveTextures(), 8);
     mag::free_article_data();
-    EXPECT_EQ(W3D_TestLiveTextures(), 0);
+    EXPECT_EQ(W3DTestLiveTextures(), 0);
     EXPECT_EQ(mag::text.text_article, nullptr);
     EXPECT_EQ(mag::text.buff[0], nullptr);
     EXPECT_EQ(mag::text.buff2[3], nullptr);
@@ -270,7 +270,7 @@ TEST_F(ArticleTest, OpeningAnotherArticleReleasesTheCurrentOne) {
     ASSERT_EQ(render(repeat("\n", 40) + END), 1);
     ASSERT_EQ(render("A" + END), 1);
     EXPECT_EQ(mag::text.cnt_save, 2);
-    EXPECT_EQ(W3D_TestLiveTextures(), 4);
+    EXPECT_EQ(W3DTestLiveTextures(), 4);
     EXPECT_EQ(mag::text.buff[2], nullptr);
 }
 

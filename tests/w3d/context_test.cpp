@@ -16,8 +16,8 @@ namespace {
 
 class ContextTest : public ::testing::Test {
 protected:
-    void SetUp() override { W3D_TestReset(); }
-    void TearDown() override { W3D_TestReset(); }
+    void SetUp() override { W3DTestReset(); }
+    void TearDown() override { W3DTestReset(); }
 };
 
 int driver_count(W3D_Driver** drivers) {
@@ -34,20 +34,20 @@ TEST_F(ContextTest, OffersOneSoftwareDriver) {
 }
 
 TEST_F(ContextTest, FakeDriverListsReplaceTheRealOne) {
-    W3D_TestSetDriverNames({"QuarkTex", "Other"});
+    W3DTestSetDriverNames({"QuarkTex", "Other"});
     W3D_Driver** drivers = W3D_GetDrivers();
     ASSERT_EQ(driver_count(drivers), 2);
     EXPECT_STREQ(drivers[0]->name, "QuarkTex");
     EXPECT_STREQ(drivers[1]->name, "Other");
 
-    W3D_TestSetDriverNames({});
+    W3DTestSetDriverNames({});
     EXPECT_EQ(W3D_GetDrivers()[0], nullptr);
     Target target(8, 8, 0);
     ULONG error = 0;
     EXPECT_EQ(W3D_CreateContextTags(&error, {{W3D_CC_BITMAP, &target.bitmap}}), nullptr);
     EXPECT_EQ(error, W3D_NODRIVER);
 
-    W3D_TestResetDrivers();
+    W3DTestResetDrivers();
     ASSERT_EQ(driver_count(W3D_GetDrivers()), 1);
     EXPECT_STREQ(W3D_GetDrivers()[0]->name, W3D_HOST_DRIVER_NAME);
 }
@@ -88,7 +88,7 @@ TEST_F(ContextTest, RequestModeOffers640x480At32BitsWithinTheLimits) {
         }
         EXPECT_EQ(mode, c.offered ? W3D_HOST_MODE_ID : 0xFFFFFFFFu);
     }
-    W3D_TestSetRequestModeFails(true);
+    W3DTestSetRequestModeFails(true);
     EXPECT_EQ(W3D_RequestModeTags({}), 0xFFFFFFFFu);
 }
 
@@ -122,9 +122,9 @@ TEST_F(ContextTest, CreationReportsWhatIsWrong) {
         EXPECT_EQ(context != nullptr, c.error == W3D_SUCCESS);
         W3D_DestroyContext(context);
     }
-    EXPECT_EQ(W3D_TestLiveContexts(), 0);
+    EXPECT_EQ(W3DTestLiveContexts(), 0);
 
-    W3D_TestFailCreateContext(W3D_UNSUPPORTEDFMT);
+    W3DTestFailCreateContext(W3D_UNSUPPORTEDFMT);
     ULONG error = 0;
     EXPECT_EQ(W3D_CreateContextTags(&error, {{W3D_CC_BITMAP, &target.bitmap}}), nullptr);
     EXPECT_EQ(error, W3D_UNSUPPORTEDFMT);
@@ -139,12 +139,12 @@ TEST_F(ContextTest, StartsWithOnlyAutomaticTextureManagementOn) {
     for (int bit = 1; bit <= 26; ++bit) {
         EXPECT_EQ(W3D_GetState(context, 1u << bit), W3D_DISABLE) << "state bit " << bit;
     }
-    const W3D_Scissor scissor = W3D_TestScissor(context);
+    const W3D_Scissor scissor = W3DTestScissor(context);
     EXPECT_EQ(scissor.left, 0);
     EXPECT_EQ(scissor.top, 0);
     EXPECT_EQ(scissor.width, 64);
     EXPECT_EQ(scissor.height, 32);
-    EXPECT_EQ(W3D_TestDrawRegion(context), &target.bitmap);
+    EXPECT_EQ(W3DTestDrawRegion(context), &target.bitmap);
 
     EXPECT_EQ(W3D_SetState(context, W3D_SCISSOR | W3D_BLENDING, W3D_ENABLE), W3D_SUCCESS);
     EXPECT_EQ(W3D_GetState(context, W3D_SCISSOR), W3D_ENABLE);
@@ -156,9 +156,9 @@ TEST_F(ContextTest, StartsWithOnlyAutomaticTextureManagementOn) {
     EXPECT_EQ(W3D_SetBlendMode(context, W3D_SRC_ALPHA, W3D_ONE_MINUS_SRC_ALPHA), W3D_SUCCESS);
 
     EXPECT_EQ(W3D_LockHardware(context), W3D_SUCCESS);
-    EXPECT_EQ(W3D_TestLockDepth(context), 1);
+    EXPECT_EQ(W3DTestLockDepth(context), 1);
     W3D_UnLockHardware(context);
-    EXPECT_EQ(W3D_TestLockDepth(context), 0);
+    EXPECT_EQ(W3DTestLockDepth(context), 0);
     EXPECT_EQ(W3D_FlushFrame(context), W3D_SUCCESS);
     EXPECT_EQ(W3D_WaitIdle(context), W3D_SUCCESS);
     W3D_DestroyContext(context);
@@ -196,7 +196,7 @@ TEST_F(ContextTest, DrawRegionSwitchesTargetAndScissor) {
     }
     // A bad bitmap changes nothing.
     EXPECT_EQ(W3D_SetDrawRegion(context, nullptr, 0, &band), W3D_ILLEGALBITMAP);
-    EXPECT_EQ(W3D_TestDrawRegion(context), &second.bitmap);
+    EXPECT_EQ(W3DTestDrawRegion(context), &second.bitmap);
     // Back to the first target; no rectangle means all of it.
     EXPECT_EQ(W3D_SetDrawRegion(context, &first.bitmap, 0, nullptr), W3D_SUCCESS);
     draw_quad(context, texture, {0, 0, 32, 32, 0, 0, 16, 16, {0, 0, 0, 1}});

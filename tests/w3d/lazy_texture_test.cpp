@@ -20,11 +20,11 @@ constexpr W3D_Color kReading{0.99f, 0.99f, 0.99f, 0.99f};
 
 class LazyTextureTest : public ::testing::Test {
 protected:
-    void SetUp() override { W3D_TestReset(); }
+    void SetUp() override { W3DTestReset(); }
     void TearDown() override {
         for (auto& [context, texture] : textures_) W3D_FreeTexObj(context, texture);
         for (W3D_Context* context : contexts_) W3D_DestroyContext(context);
-        W3D_TestReset();
+        W3DTestReset();
     }
 
     W3D_Context* context_for(Target& target) {
@@ -105,14 +105,14 @@ TEST_F(LazyTextureTest, ConvertsOnlyTheRowsADrawSamples) {
             SCOPED_TRACE(std::string(c.name) + (format == W3D_R5G6B5 ? ", R5G6B5" : ", A1R5G5B5"));
             Target target(640, 480, 0);
             W3D_Context* context = context_for(target);
-            W3D_TestSetFastPath(c.rectangle_path);
-            const long before = W3D_TestTexelsConverted();
+            W3DTestSetFastPath(c.rectangle_path);
+            const long before = W3DTestTexelsConverted();
             W3D_Texture* texture = texture_of(context, format == W3D_R5G6B5 ? picture : text, format);
-            EXPECT_EQ(W3D_TestTexelsConverted(), before) << "making a texture converts nothing";
+            EXPECT_EQ(W3DTestTexelsConverted(), before) << "making a texture converts nothing";
             for (const std::optional<Quad>& quad : {c.first, c.second}) {
                 if (quad) draw_quad(context, texture, *quad);
             }
-            EXPECT_EQ(W3D_TestTexelsConverted() - before, c.rows * 256L);
+            EXPECT_EQ(W3DTestTexelsConverted() - before, c.rows * 256L);
         }
     }
 }
@@ -176,14 +176,14 @@ TEST_F(LazyTextureTest, RowsConvertedLateDrawLikeRowsConvertedFirst) {
             W3D_Texture* ready = texture_of(early_context, image, format);
             W3D_Context* scratch_context = context_for(scratch);
             draw_quad(scratch_context, ready, {0, 0, 256, 256, 0, 0, 256, 256});
-            const long converted = W3D_TestTexelsConverted();
+            const long converted = W3DTestTexelsConverted();
             for (auto [context, texture] : {std::pair{late_context, lazy}, std::pair{early_context, ready}}) {
-                W3D_TestSetFastPath(c.partial_by_rectangle);
+                W3DTestSetFastPath(c.partial_by_rectangle);
                 for (const Quad& quad : c.partial) draw_quad(context, texture, quad);
-                W3D_TestSetFastPath(c.whole_by_rectangle);
+                W3DTestSetFastPath(c.whole_by_rectangle);
                 draw_quad(context, texture, c.whole);
             }
-            EXPECT_EQ(W3D_TestTexelsConverted() - converted, 256L * 256) << "the lazy texture, every row once";
+            EXPECT_EQ(W3DTestTexelsConverted() - converted, 256L * 256) << "the lazy texture, every row once";
             ASSERT_EQ(late.pixels, early.pixels);
         }
     }

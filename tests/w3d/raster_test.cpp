@@ -21,11 +21,11 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 class RasterTest : public ::testing::Test {
 protected:
-    void SetUp() override { W3D_TestReset(); }
+    void SetUp() override { W3DTestReset(); }
     void TearDown() override {
         for (W3D_Texture* texture : textures_) W3D_FreeTexObj(context_, texture);
         for (W3D_Context* context : contexts_) W3D_DestroyContext(context);
-        W3D_TestReset();
+        W3DTestReset();
     }
 
     W3D_Context* context_for(Target& target) {
@@ -79,7 +79,7 @@ const CoverageCase kCoverage[] = {
 class CoverageTest : public RasterTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(CoverageTest, CoversPixelsWhoseCentreIsInside) {
-    W3D_TestSetFastPath(GetParam());
+    W3DTestSetFastPath(GetParam());
     Image white(16, 16, 0xFFFF);
     for (const CoverageCase& c : kCoverage) {
         SCOPED_TRACE(c.name);
@@ -238,7 +238,7 @@ TEST_F(RasterTest, ColourIsTexelTimesVertexBlendedBySourceAlpha) {
     for (const ColourCase& c : kColours) {
         SCOPED_TRACE(c.name);
         for (bool fast : {true, false}) {
-            W3D_TestSetFastPath(fast);
+            W3DTestSetFastPath(fast);
             Target target(4, 4, c.before);
             W3D_Context* context = context_for(target);
             W3D_SetState(context, W3D_BLENDING, c.blending ? W3D_ENABLE : W3D_DISABLE);
@@ -410,10 +410,10 @@ TEST_F(RasterTest, RectanglePathDrawsExactlyWhatTheTrianglePathDraws) {
                 W3D_SetState(context, W3D_BLENDING, blending ? W3D_ENABLE : W3D_DISABLE);
                 W3D_Texture* texture = texture_of(images[c.texture], formats[c.texture]);
                 const bool rectangle_path = target == &fast;
-                W3D_TestSetFastPath(rectangle_path);
-                const long before = W3D_TestFastPathDraws();
+                W3DTestSetFastPath(rectangle_path);
+                const long before = W3DTestFastPathDraws();
                 draw_quad(context, texture, c.quad);
-                EXPECT_EQ(W3D_TestFastPathDraws() - before, rectangle_path ? 1 : 0);
+                EXPECT_EQ(W3DTestFastPathDraws() - before, rectangle_path ? 1 : 0);
             }
             ASSERT_EQ(fast.pixels, general.pixels);
         }
@@ -434,7 +434,7 @@ TEST_F(RasterTest, RefusesStripsItCannotDraw) {
     W3D_Triangles two_vertices{2, v, texture, nullptr};
     EXPECT_EQ(W3D_DrawTriStrip(context, &two_vertices), W3D_ILLEGALINPUT);
     EXPECT_EQ(W3D_DrawTriStrip(nullptr, &two_vertices), W3D_ILLEGALINPUT);
-    EXPECT_EQ(W3D_TestStripsDrawn(), 0);
+    EXPECT_EQ(W3DTestStripsDrawn(), 0);
     // Corners that are not numbers draw nothing rather than anything.
     Quad bad{0, 0, 4, 4, 0, 0, 16, 16};
     bad.x1 = std::numeric_limits<float>::quiet_NaN();

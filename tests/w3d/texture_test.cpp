@@ -17,16 +17,16 @@ namespace {
 class TextureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        W3D_TestReset();
-        live_before_ = W3D_TestLiveTextures();
+        W3DTestReset();
+        live_before_ = W3DTestLiveTextures();
         context_ = reader_context(target_);
         ASSERT_NE(context_, nullptr);
     }
     void TearDown() override {
         for (W3D_Texture* texture : made_) W3D_FreeTexObj(context_, texture);
-        EXPECT_EQ(W3D_TestLiveTextures(), live_before_);
+        EXPECT_EQ(W3DTestLiveTextures(), live_before_);
         W3D_DestroyContext(context_);
-        W3D_TestReset();
+        W3DTestReset();
     }
 
     W3D_Texture* make(ULONG* error, const void* image, ULONG format, long width, long height,
@@ -85,7 +85,7 @@ TEST_F(TextureTest, AllocationReportsWhyItFails) {
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(texture != nullptr, c.error == W3D_SUCCESS);
     }
-    EXPECT_EQ(W3D_TestLiveTextures() - live_before_, 5);
+    EXPECT_EQ(W3DTestLiveTextures() - live_before_, 5);
     // The error out-parameter may be left out.
     EXPECT_EQ(make(nullptr, nullptr, W3D_R5G6B5, 16, 16), nullptr);
     EXPECT_NE(make(nullptr, image.data(), W3D_R5G6B5, 16, 16), nullptr);
@@ -98,7 +98,7 @@ TEST_F(TextureTest, AllocationReportsWhyItFails) {
 
 TEST_F(TextureTest, InjectedFailureStrikesAfterTheGivenNumberOfTextures) {
     const std::vector<UBYTE> image(64 * 64 * 2, 0);
-    W3D_TestFailAllocAfter(2, W3D_NOMEMORY);
+    W3DTestFailAllocAfter(2, W3D_NOMEMORY);
     ULONG error = 1;
     EXPECT_NE(make(&error, image.data(), W3D_R5G6B5, 64, 64), nullptr);
     // A refused request does not use up one of the successes.
@@ -109,10 +109,10 @@ TEST_F(TextureTest, InjectedFailureStrikesAfterTheGivenNumberOfTextures) {
         EXPECT_EQ(make(&error, image.data(), W3D_R5G6B5, 64, 64), nullptr);
         EXPECT_EQ(error, W3D_NOMEMORY);
     }
-    W3D_TestFailAllocAfter(-1, W3D_NOMEMORY);
+    W3DTestFailAllocAfter(-1, W3D_NOMEMORY);
     EXPECT_NE(make(&error, image.data(), W3D_R5G6B5, 64, 64), nullptr);
     EXPECT_EQ(error, W3D_SUCCESS);
-    EXPECT_EQ(W3D_TestLiveTextures() - live_before_, 3);
+    EXPECT_EQ(W3DTestLiveTextures() - live_before_, 3);
 }
 
 struct TexelCase {
@@ -161,13 +161,13 @@ TEST_F(TextureTest, TexelsAreReadBigEndianAndWidenedToEightBits) {
 TEST_F(TextureTest, TheImageIsReadOnceWhenFirstDrawn) {
     Image image(16, 16, 0xF800);
     W3D_Texture* texture = make(nullptr, image.bytes.data(), W3D_R5G6B5, 16, 16);
-    EXPECT_EQ(W3D_TestTexelsConverted(), 0);
+    EXPECT_EQ(W3DTestTexelsConverted(), 0);
     draw_quad(context_, texture, {0, 0, 4, 4, 0, 0, 4, 4});
-    EXPECT_EQ(W3D_TestTexelsConverted(), 4 * 16);
+    EXPECT_EQ(W3DTestTexelsConverted(), 4 * 16);
     image.set(1, 1, 0x001F);
     draw_quad(context_, texture, {0, 0, 4, 4, 0, 0, 4, 4});
     EXPECT_EQ(target_.at(1, 1), 0xFF0000u);
-    EXPECT_EQ(W3D_TestTexelsConverted(), 4 * 16);
+    EXPECT_EQ(W3DTestTexelsConverted(), 4 * 16);
 }
 
 // Every one of the 65536 words, drawn one texel to one pixel at full colour

@@ -244,13 +244,13 @@ void GT_ReplyIMsg(IntuiMessage* message) {
 
 // --- test switches -------------------------------------------------------------
 
-void GT_TestReset() {
+void GadToolsTestReset() {
     g_fail_visual_info = false;
     g_fail_context = false;
     g_gadgets_before_failure = -1;
 }
-void GT_TestFailVisualInfo(bool fail) { g_fail_visual_info = fail; }
-void GT_TestFailContext(bool fail) { g_fail_context = fail; }
-void GT_TestFailGadgetAfter(int made_first) { g_gadgets_before_failure = made_first; }
-long GT_TestLiveGadgets() { return g_live_gadgets; }
-long GT_TestLiveVisualInfos() { return g_live_visual_infos; }
+void GadToolsTestFailVisualInfo(bool fail) { g_fail_visual_info = fail; }
+void GadToolsTestFailContext(bool fail) { g_fail_context = fail; }
+void GadToolsTestFailGadgetAfter(int made_first) { g_gadgets_before_failure = made_first; }
+long GadToolsTestLiveGadgets() { return g_live_gadgets; }
+long GadToolsTestLiveVisualInfos() { return g_live_visual_infos; }

@@ -3,13 +3,13 @@
 #pragma once
 
 // Puts every switch back to normal (the live count stays).
-void GT_TestReset();
+void GadToolsTestReset();
 // GetVisualInfo answers null while on.
-void GT_TestFailVisualInfo(bool fail);
+void GadToolsTestFailVisualInfo(bool fail);
 // CreateContext answers null while on.
-void GT_TestFailContext(bool fail);
+void GadToolsTestFailContext(bool fail);
 // After `made_first` more gadgets, CreateGadget fails until called with -1.
-void GT_TestFailGadgetAfter(int made_first);
+void GadToolsTestFailGadgetAfter(int made_first);
 // Kit gadgets (chain heads included) and layout records made and not freed.
-long GT_TestLiveGadgets();
-long GT_TestLiveVisualInfos();
+long GadToolsTestLiveGadgets();
+long GadToolsTestLiveVisualInfos();

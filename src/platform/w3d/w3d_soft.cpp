@@ -198,33 +198,33 @@ ULONG W3D_WaitIdle(W3D_Context* context) { return context ? W3D_SUCCESS : W3D_IL
 
 // --- test switches -------------------------------------------------------------
 
-void W3D_TestReset() {
-    W3D_TestFailAllocAfter(-1, W3D_NOMEMORY);
+void W3DTestReset() {
+    W3DTestFailAllocAfter(-1, W3D_NOMEMORY);
     create_context_error = W3D_SUCCESS;
     request_mode_fails = false;
-    W3D_TestResetDrivers();
+    W3DTestResetDrivers();
     w3d::fast_path_enabled = true;
     w3d::fast_path_draws = 0;
     w3d::strips_drawn = 0;
     w3d::texels_converted = 0;
 }
 
-void W3D_TestFailCreateContext(ULONG error_code) { create_context_error = error_code; }
+void W3DTestFailCreateContext(ULONG error_code) { create_context_error = error_code; }
 
-void W3D_TestSetDriverNames(std::vector<std::string> names) {
+void W3DTestSetDriverNames(std::vector<std::string> names) {
     DriverList& list = driver_list();
     list.names = std::move(names);
     list.rebuild();
 }
 
-void W3D_TestResetDrivers() { W3D_TestSetDriverNames({W3D_HOST_DRIVER_NAME}); }
+void W3DTestResetDrivers() { W3DTestSetDriverNames({W3D_HOST_DRIVER_NAME}); }
 
-void W3D_TestSetRequestModeFails(bool fails) { request_mode_fails = fails; }
-long W3D_TestLiveContexts() { return w3d::live_contexts; }
-long W3D_TestStripsDrawn() { return w3d::strips_drawn; }
-long W3D_TestFastPathDraws() { return w3d::fast_path_draws; }
-void W3D_TestSetFastPath(bool enabled) { w3d::fast_path_enabled = enabled; }
-BitMap* W3D_TestDrawRegion(const W3D_Context* context) { return context->bitmap; }
-LONG W3D_TestYOffset(const W3D_Context* context) { return context->yoffset; }
-W3D_Scissor W3D_TestScissor(const W3D_Context* context) { return context->scissor; }
-int W3D_TestLockDepth(const W3D_Context* context) { return context->locks; }
+void W3DTestSetRequestModeFails(bool fails) { request_mode_fails = fails; }
+long W3DTestLiveContexts() { return w3d::live_contexts; }
+long W3DTestStripsDrawn() { return w3d::strips_drawn; }
+long W3DTestFastPathDraws() { return w3d::fast_path_draws; }
+void W3DTestSetFastPath(bool enabled) { w3d::fast_path_enabled = enabled; }
+BitMap* W3DTestDrawRegion(const W3D_Context* context) { return context->bitmap; }
+LONG W3DTestYOffset(const W3D_Context* context) { return context->yoffset; }
+W3D_Scissor W3DTestScissor(const W3D_Context* context) { return context->scissor; }
+int W3DTestLockDepth(const W3D_Context* context) { return context->locks; }

@@ -16,7 +16,7 @@
 
 namespace {
 
-// Fault injection of W3D_TestFailAllocAfter: < 0 is off.
+// Fault injection of W3DTestFailAllocAfter: < 0 is off.
 int allocs_before_failure = -1;
 ULONG injected_error = W3D_NOMEMORY;
 
@@ -117,13 +117,13 @@ void set_error(ULONG* error, ULONG code) {
 
 }  // namespace
 
-void W3D_TestFailAllocAfter(int successful_allocs_first, ULONG error_code) {
+void W3DTestFailAllocAfter(int successful_allocs_first, ULONG error_code) {
     allocs_before_failure = successful_allocs_first;
     injected_error = error_code;
 }
 
-long W3D_TestLiveTextures() { return w3d::live_textures; }
-long W3D_TestTexelsConverted() { return w3d::texels_converted; }
+long W3DTestLiveTextures() { return w3d::live_textures; }
+long W3DTestTexelsConverted() { return w3d::texels_converted; }
 
 namespace w3d {
 
