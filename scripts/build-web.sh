@@ -81,7 +81,7 @@ emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DMAG_WEB_DATA="$data
 cmake --build build-web -j"$jobs"
 
 echo "== the site (build-web/site/)"
-# The page's icon, made from the issue's logo as the desktop's is.
-build/issue-builder icon "$data/full_picts/16bit-logo.raw" build-web/favicon.png 32
+# The page's icon: the same drawing as the desktop's.
+build/issue-builder icon build-web/favicon.png 32
 python3 web/make-site.py build-web "$data" build-web/site
 echo "build-web/site/ is ready to publish: ./scripts/serve-web.sh serves it."
