@@ -49,6 +49,9 @@ std::string unreadable(const std::string& path) {
 }  // namespace
 
 bool data_folder_complete() {
+    // Files the host brings in later are looked for when they are opened,
+    // each reporting itself if it never comes.
+    if (DataArrivesOnOpen()) return true;
     const std::string folder = DataDir();
     for (const char* file : start_up_files()) {
         const std::string why = unreadable(HostPath(file));

@@ -60,6 +60,8 @@ LONG vformat(std::FILE* stream, const char* format, va_list args) {
 std::atomic<void (*)()> g_dos_delay_hook{nullptr};
 void (*g_dos_open_hook)(const char* host_path) = nullptr;
 
+bool DataArrivesOnOpen() { return g_dos_open_hook != nullptr; }
+
 namespace {
 
 // Delay's ticks in slices, with done() (when given) looked at in between.

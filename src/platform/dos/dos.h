@@ -55,6 +55,10 @@ const std::string& ProgDir();
 std::string DataDir();
 // Sets the data folder; an empty string goes back to the lookup above.
 void SetDataDir(const std::string& folder);
+// True where the host brings the data folder's files in only as they are
+// opened (the browser's page fetches them behind the options window): there
+// a file that is not here yet is not missing. Valid after OpenHost.
+bool DataArrivesOnOpen();
 
 // Everything written by Printf, PutStr and ErrPrintf so far, as one string
 // (every build keeps it; tests read it, the real build never does).
