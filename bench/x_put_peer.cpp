@@ -5,9 +5,15 @@
 // same figures as mag --frame-stats. What this program cannot get below is
 // the X server's and the machine's, not the reader's.
 //   x_put_peer SECONDS
+// Xlib's Window and Screen under other names: the reader's clock header
+// declares window and screen types of the same names.
+#define Window XWindow
+#define Screen XScreen
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#undef Window
+#undef Screen
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
@@ -27,7 +33,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int screen = DefaultScreen(display);
-    const Window window =
+    const XWindow window =
         XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, kWidth, kHeight, 0, 0, 0);
     XMapWindow(display, window);
     GC gc = XCreateGC(display, window, 0, nullptr);
