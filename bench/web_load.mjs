@@ -20,6 +20,7 @@ import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { serveSite } from '../web/serve-site.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..');
@@ -147,11 +148,7 @@ async function nativeIdle() {
   }
 }
 
-const server = spawn('python3', [path.join(root, 'web', 'serve.py'), args.site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-const url = await new Promise((resolve) => {
-  let out = '';
-  server.stdout.on('data', (d) => { out += d; const m = out.match(/serving (http:\S+)/); if (m) resolve(m[1]); });
-});
+const { server, url } = await serveSite(args.site);
 try {
   const runs = Number(args.runs);
   const results = [];

@@ -14,12 +14,13 @@
 //                         --program NATIVE_BUILD --shots FOLDER
 // Exit status 0 passed, 1 failed, 77 skipped (no browser build, Chromium or
 // web/node_modules).
-import { spawn, spawnSync, execFileSync } from 'node:child_process';
+import { spawnSync, execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { serveSite } from '../../web/serve-site.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
@@ -104,16 +105,7 @@ async function main() {
   }
 
   // The page, served with the isolation headers.
-  const server = spawn('python3', [path.join(root, 'web', 'serve.py'), web, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-  const url = await new Promise((resolve, reject) => {
-    let out = '';
-    server.stdout.on('data', (d) => {
-      out += d;
-      const m = out.match(/serving (http:\S+)/);
-      if (m) resolve(m[1]);
-    });
-    server.on('exit', (code) => reject(new Error(`the server ended (${code})`)));
-  });
+  const { server, url } = await serveSite(web);
 
   const browser = await puppeteer.launch({
     executablePath: chromium,

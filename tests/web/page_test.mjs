@@ -7,12 +7,13 @@
 //   node page_test.mjs --web BUILD_WEB
 // Exit status 0 passed, 1 failed, 77 skipped (no site, Chromium or
 // web/node_modules).
-import { spawn, execFileSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { serveSite } from '../../web/serve-site.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
@@ -44,16 +45,7 @@ try {
   skip('puppeteer-core is not installed (npm ci in web/)');
 }
 
-const server = spawn('python3', [path.join(root, 'web', 'serve.py'), site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-const url = await new Promise((resolve, reject) => {
-  let out = '';
-  server.stdout.on('data', (d) => {
-    out += d;
-    const m = out.match(/serving (http:\S+)/);
-    if (m) resolve(m[1]);
-  });
-  server.on('exit', (code) => reject(new Error(`the server ended (${code})`)));
-});
+const { server, url } = await serveSite(site);
 const browser = await puppeteer.launch({
   executablePath: chromium, headless: true,
   args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
@@ -241,13 +233,8 @@ try {
   // A host that sends no isolation headers: the page's service worker adds
   // them, the page reloads once under it and the reader starts.
   {
-    const plain = spawn('python3', [path.join(root, 'web', 'serve.py'), site, '0', '--no-isolation'],
-      { stdio: ['ignore', 'pipe', 'inherit'] });
+    const { server: plain, url: plainUrl } = await serveSite(site, ['--no-isolation']);
     try {
-      const plainUrl = await new Promise((resolve) => {
-        let out = '';
-        plain.stdout.on('data', (d) => { out += d; const m = out.match(/serving (http:\S+)/); if (m) resolve(m[1]); });
-      });
       const page = await browser.newPage();
       await page.goto(plainUrl, { waitUntil: 'load' });
       const end = Date.now() + DEADLINE_MS;
