@@ -58,6 +58,7 @@ wait_still() {
   fail_with_shot "the picture never stood still with the focus elsewhere"
 }
 
+intro_shown() { e2e_region_still 0 0 640 480 && e2e_title_shown; }
 alive() { kill -0 "$E2E_MAGPID" 2>/dev/null || e2e_fail "the reader ended by itself"; }
 
 run_state() {
@@ -79,6 +80,10 @@ run_state() {
   xdotool windowfocus --sync "$wid" 2>/dev/null || true
   e2e_geometry "$wid"
   xdotool key space  # skip the logo
+  # The introduction fades in first, after a pause: its changing frames
+  # must not pass for the pulse of the state the key asks for, and a key
+  # during the fade is dropped. The key comes once the text stands.
+  e2e_until "the introduction shown and still" intro_shown
 
   enter_pulsing_state "$key"
 
