@@ -80,13 +80,20 @@ differing=$(/usr/bin/compare -metric AE "$shot" "$E2E_TMP/window-only.png" null:
 [ "$differing" = "0" ] || e2e_fail "the screenshot differs from the window in $differing pixels"
 
 # A host key held down acts once: the presses the keyboard repeats while it
-# is held are not new presses. M is held for a second and a half, long
-# enough for the X server's auto-repeat (after 660 ms, 25 a second) to send
-# it again many times; then F12, whose line comes after every line the
-# presses before it gave: between them there must be one "music: muted".
+# is held are not new presses. M stays down until the X server's own
+# auto-repeat has sent it again three times (xev, a second client listening
+# to the reader's window, counts what the window is sent); then F12, whose
+# line comes after every line the presses before it gave: between them
+# there must be one "music: muted".
 before=$(wc -l <"$E2E_OUT")
+xev -id "$wid" -event keyboard >"$E2E_TMP/keys.log" 2>&1 &
+xev_pid=$!
+xev_listening() { xdotool key shift; grep -q "KeyPress" "$E2E_TMP/keys.log"; }
+e2e_until "xev listening to the reader's window" xev_listening
+m_presses_at_least() { [ "$(grep -A2 "^KeyPress" "$E2E_TMP/keys.log" | grep -c "keysym 0x6d, m)")" -ge "$1" ]; }
 xdotool keydown m
-sleep 1.5  # the key held down, not a wait for the reader
+e2e_until "M repeated by the X server" m_presses_at_least 4
+kill "$xev_pid" 2>/dev/null; wait "$xev_pid" 2>/dev/null
 xdotool keyup m key F12
 screenshots_at_least() { [ "$(grep -c "^screenshot: " "$E2E_OUT")" -ge "$1" ]; }
 e2e_until "a second screenshot" screenshots_at_least 2
