@@ -16,11 +16,10 @@
 // the native reader, idle in its introduction under Xvfb (SDL's dummy audio
 // driver), over the same time.
 import { spawn, execFileSync } from 'node:child_process';
-import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { serveSite } from '../web/serve-site.mjs';
+import { browserTools, serveSite } from '../web/page-harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..');
@@ -29,8 +28,8 @@ for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].replace(/^
 const IDLE_SECONDS = 10;
 const TICKS = Number(execFileSync('getconf', ['CLK_TCK']).toString());
 
-const puppeteer = createRequire(path.join(root, 'web', 'package.json'))('puppeteer-core');
-const chromium = execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser']).toString().trim();
+const { chromium, puppeteer, missing } = browserTools();
+if (missing) { console.error(`web_load: ${missing}`); process.exit(1); }
 
 // CPU seconds used so far by a process and all its descendants.
 function cpuOfTree(pid) {

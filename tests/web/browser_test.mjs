@@ -14,13 +14,12 @@
 //                         --program NATIVE_BUILD --shots FOLDER
 // Exit status 0 passed, 1 failed, 77 skipped (no browser build, Chromium or
 // web/node_modules).
-import { spawnSync, execFileSync } from 'node:child_process';
-import { createRequire } from 'node:module';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { serveSite } from '../../web/serve-site.mjs';
+import { browserTools, serveSite } from '../../web/page-harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
@@ -65,16 +64,8 @@ function readPpm(file) {
 async function main() {
   const web = path.join(path.resolve(args.web || path.join(root, 'build-web')), 'site');
   if (!fs.existsSync(path.join(web, 'mag.js'))) skip(`no browser site in ${web} (scripts/build-web.sh)`);
-  const chromium = ['chromium', 'chromium-browser'].map((c) => {
-    try { return execFileSync('sh', ['-c', `command -v ${c}`]).toString().trim(); } catch { return ''; }
-  }).find((c) => c);
-  if (!chromium) skip('no chromium');
-  let puppeteer;
-  try {
-    puppeteer = createRequire(path.join(root, 'web', 'package.json'))('puppeteer-core');
-  } catch {
-    skip('puppeteer-core is not installed (npm ci in web/)');
-  }
+  const { chromium, puppeteer, missing } = browserTools();
+  if (missing) skip(missing);
   const shots = path.resolve(args.shots || path.join(root, 'build', 'e2e-shots', 'web'));
   fs.mkdirSync(shots, { recursive: true });
   const { steps, scrollKey, scrollKeys } = readSteps();

@@ -7,13 +7,11 @@
 //   node page_test.mjs --web BUILD_WEB
 // Exit status 0 passed, 1 failed, 77 skipped (no site, Chromium or
 // web/node_modules).
-import { execFileSync } from 'node:child_process';
-import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { serveSite } from '../../web/serve-site.mjs';
+import { browserTools, serveSite } from '../../web/page-harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
@@ -34,16 +32,8 @@ function check(ok, what) {
 
 const site = path.join(path.resolve(args.web || path.join(root, 'build-web')), 'site');
 if (!fs.existsSync(path.join(site, 'mag.js'))) skip(`no browser site in ${site}`);
-const chromium = ['chromium', 'chromium-browser'].map((c) => {
-  try { return execFileSync('sh', ['-c', `command -v ${c}`]).toString().trim(); } catch { return ''; }
-}).find((c) => c);
-if (!chromium) skip('no chromium');
-let puppeteer;
-try {
-  puppeteer = createRequire(path.join(root, 'web', 'package.json'))('puppeteer-core');
-} catch {
-  skip('puppeteer-core is not installed (npm ci in web/)');
-}
+const { chromium, puppeteer, missing } = browserTools();
+if (missing) skip(missing);
 
 const { server, url } = await serveSite(site);
 const browser = await puppeteer.launch({
