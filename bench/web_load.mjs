@@ -14,7 +14,9 @@
 // ten seconds in the introduction, playing and then with the page's sound
 // switched off (the browser's audio output costs on its own), and that of
 // the native reader, idle in its introduction under Xvfb (SDL's dummy audio
-// driver), over the same time.
+// driver), over the same time. A third peer is the browser's own cost of
+// sound: a bare page that plays a tone through an audio worklet, with the
+// page's latency hint, and nothing else.
 import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -119,6 +121,33 @@ async function pageRun(url, measureIdle) {
   }
 }
 
+// The browser playing a tone through an audio worklet, as the page plays
+// its music, from a bare page of the same server.
+async function soundFloor(url) {
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
+    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'] });
+  try {
+    const page = await browser.newPage();
+    await page.goto(url + 'LICENSE.txt');
+    await page.evaluate(async () => {
+      const code = `registerProcessor('tone', class extends AudioWorkletProcessor {
+        constructor() { super(); this.phase = 0; }
+        process(inputs, outputs) {
+          const [left, right] = outputs[0];
+          for (let i = 0; i < left.length; i++) left[i] = right[i] = 0.1 * Math.sin(this.phase += 0.05);
+          return true;
+        } });`;
+      const context = new AudioContext({ sampleRate: 48000, latencyHint: 'playback' });
+      await context.audioWorklet.addModule(URL.createObjectURL(new Blob([code], { type: 'text/javascript' })));
+      new AudioWorkletNode(context, 'tone', { numberOfInputs: 0, outputChannelCount: [2] }).connect(context.destination);
+    });
+    await new Promise((r) => setTimeout(r, 2000));
+    return await idleShare(browser.process().pid);
+  } finally {
+    await browser.close();
+  }
+}
+
 async function nativeIdle() {
   if (!fs.existsSync(args.mag)) return null;
   const xvfb = spawn('Xvfb', ['-displayfd', '3', '-noreset', '-screen', '0', '1280x1024x24'],
@@ -161,11 +190,14 @@ try {
   console.log(`median of ${runs}: progress ${median('progress').toFixed(2)} s, options window ` +
               `${median('options').toFixed(2)} s, introduction ${median('intro').toFixed(2)} s`);
   const { idle: page, silent } = results[results.length - 1];
+  const floor = await soundFloor(url);
   const native = await nativeIdle();
   const ratio = (x) => (native ? `, ratio ${(x / Math.max(native, 0.1)).toFixed(1)}` : '');
   console.log(`idle in the introduction over ${IDLE_SECONDS} s: native reader (SDL's dummy audio driver) ` +
               `${native === null ? 'not built' : native.toFixed(1) + ' %'} of a core; page (all of Chromium) ` +
               `${page.toFixed(1)} %${ratio(page)}; page with its sound switched off ${silent.toFixed(1)} %${ratio(silent)}`);
+  console.log(`the browser's own cost of sound: a bare page playing a tone through an audio worklet ` +
+              `${floor.toFixed(1)} %${ratio(floor)}; the page's music beyond it ${(page - floor).toFixed(1)} %`);
 } finally {
   server.kill();
 }

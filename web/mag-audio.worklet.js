@@ -1,7 +1,9 @@
-// The page's audio output: plays the 16-bit stereo frames that the program
-// writes into a ring in its shared memory (AudioRing in
-// src/platform/ahi/ahi_web.cpp), and reports the level it played.
+// The page's audio output: plays the frames that the program writes into a
+// ring in its shared memory (AudioRing in src/platform/ahi/ahi_web.cpp), two
+// planes of floats, and reports the level it played.
 'use strict';
+
+const REPORT_FRAMES = sampleRate / 10;
 
 class MagOutput extends AudioWorkletProcessor {
   constructor(options) {
@@ -10,10 +12,23 @@ class MagOutput extends AudioWorkletProcessor {
     this.words = new Int32Array(buffer, ring, 4);  // written, read, capacity, ahead
     this.capacity = this.words[2];
     this.ahead = this.words[3];
-    this.samples = new Int16Array(buffer, ring + 16, this.capacity * 2);
-    this.sum = 0;
+    this.left = new Float32Array(buffer, ring + 16, this.capacity);
+    this.right = new Float32Array(buffer, ring + 16 + this.capacity * 4, this.capacity);
     this.frames = 0;
     this.underruns = 0;
+  }
+
+  // Copies `count` frames from the ring at `from` into both outputs at `to`,
+  // in at most two blocks (the ring wraps).
+  copy(left, right, to, from, count) {
+    const at = from & (this.capacity - 1);
+    const first = Math.min(count, this.capacity - at);
+    left.set(this.left.subarray(at, at + first), to);
+    right.set(this.right.subarray(at, at + first), to);
+    if (first < count) {
+      left.set(this.left.subarray(0, count - first), to + first);
+      right.set(this.right.subarray(0, count - first), to + first);
+    }
   }
 
   process(inputs, outputs) {
@@ -24,24 +39,23 @@ class MagOutput extends AudioWorkletProcessor {
     // Too far behind (the context was stopped): skip to the newest frames.
     if (written - read > this.capacity) read = written - this.ahead;
     const take = Math.max(0, Math.min(n, written - read));
-    const mask = this.capacity - 1;
-    for (let i = 0; i < take; i++) {
-      const at = ((read + i) & mask) * 2;
-      const l = this.samples[at] / 32768, r = this.samples[at + 1] / 32768;
-      left[i] = l;
-      right[i] = r;
-      this.sum += l * l + r * r;
+    this.copy(left, right, 0, read, take);
+    if (take < n) {
+      left.fill(0, take);
+      right.fill(0, take);
+      this.underruns++;
     }
-    for (let i = take; i < n; i++) left[i] = right[i] = 0;
-    if (take < n) this.underruns++;
     Atomics.store(this.words, 1, read + take);
     // The feeder sleeps until the ring is half empty: fewer wake-ups.
     if (written - read - take < this.ahead / 2) Atomics.notify(this.words, 1);
+    // The level, ten times a second, of the block played at that moment:
+    // enough to tell music from silence without a loop over every frame.
     this.frames += n;
-    if (this.frames >= sampleRate / 10) {
-      this.port.postMessage({ rms: Math.sqrt(this.sum / (2 * this.frames)), underruns: this.underruns });
-      this.sum = 0;
+    if (this.frames >= REPORT_FRAMES) {
       this.frames = 0;
+      let sum = 0;
+      for (let i = 0; i < n; i++) sum += left[i] * left[i] + right[i] * right[i];
+      this.port.postMessage({ rms: Math.sqrt(sum / (2 * n)), underruns: this.underruns });
     }
     return true;
   }

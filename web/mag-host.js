@@ -304,7 +304,10 @@ const magHost = (() => {
     // or 0 when the browser has no audio worklets.
     openAudio(ring) {
       if (typeof AudioContext === 'undefined' || typeof AudioWorkletNode === 'undefined') return 0;
-      const context = new AudioContext({ sampleRate: 48000 });
+      // 'playback' lets the browser hand over 1024 frames at a time in place
+      // of 480: its audio threads wake half as often, for about 30 ms more
+      // delay before a sound effect is heard.
+      const context = new AudioContext({ sampleRate: 48000, latencyHint: 'playback' });
       audio = { context, node: null };
       if (muted) context.suspend();
       context.audioWorklet.addModule('mag-audio.worklet.js').then(() => {

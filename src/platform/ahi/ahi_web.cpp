@@ -1,8 +1,9 @@
 // The audio output of the browser build: the page's Web Audio context plays
 // what a feeding thread of ours mixes.
 //
-// The page's audio worklet (web/mag-audio.worklet.js) reads 16-bit stereo
-// frames from a ring in our shared memory; the feeding thread keeps the
+// The page's audio worklet (web/mag-audio.worklet.js) reads the frames from
+// a ring in our shared memory, already as the two planes of floats Web
+// Audio plays, so that it only copies blocks; the feeding thread keeps the
 // ring filled about 60 ms ahead of it with the mixer's output. When the
 // context does not run (no user gesture yet, no audio device), the feeder
 // goes on mixing at the output rate by our own clock, as a sound card
@@ -10,6 +11,7 @@
 #include <emscripten.h>
 #include <emscripten/threading.h>
 
+#include <algorithm>
 #include <mutex>
 #include <thread>
 
@@ -22,7 +24,9 @@ namespace {
 
 constexpr int kRingFrames = 16384;  // a power of two
 constexpr int kAhead = 3072;        // frames kept ahead of the worklet: 64 ms at 48000 Hz
-constexpr int kChunk = 256;
+constexpr int kChunk = 1024;       // frames mixed at once, at most
+constexpr double kPollMs = 20.0;   // the feeder's own clock while nothing plays
+constexpr double kWatchMs = 100.0; // how soon a stopped worklet is noticed
 constexpr std::uint64_t kStalledNs = 250000000;
 
 // Read by the worklet by index; the order is its contract.
@@ -31,12 +35,13 @@ struct AudioRing {
     std::int32_t read;      // frames the worklet has taken
     std::int32_t capacity;  // kRingFrames
     std::int32_t ahead;     // kAhead
-    std::int16_t samples[kRingFrames * 2];
+    float left[kRingFrames];
+    float right[kRingFrames];
 };
 
 // The output's state.
 struct WebOutput {
-    AudioRing ring = {0, 0, kRingFrames, kAhead, {}};  // shared with the worklet
+    AudioRing ring = {0, 0, kRingFrames, kAhead, {}, {}};  // shared with the worklet
     std::mutex output_lock;  // the opening
     bool open = false;
 };
@@ -69,17 +74,20 @@ void feed() {
         }
         if (written - target >= 0) {
             // The worklet wakes us when the ring is half empty; the time-out
-            // keeps our own clock going when nothing plays.
-            emscripten_futex_wait(&g_output.ring.read, static_cast<std::uint32_t>(read), 20.0);
+            // keeps our own clock going when nothing plays, and while the
+            // worklet plays it only watches for it stopping.
+            emscripten_futex_wait(&g_output.ring.read, static_cast<std::uint32_t>(read),
+                                  clock_origin ? kPollMs : kWatchMs);
             continue;
         }
-        AhiMixerMix(chunk, kChunk);
-        for (int i = 0; i < kChunk; ++i) {
+        const int frames = std::min(kChunk, target - written);
+        AhiMixerMix(chunk, static_cast<std::size_t>(frames));
+        for (int i = 0; i < frames; ++i) {
             const std::uint32_t at = static_cast<std::uint32_t>(written + i) % kRingFrames;
-            g_output.ring.samples[at * 2] = chunk[i * 2];
-            g_output.ring.samples[at * 2 + 1] = chunk[i * 2 + 1];
+            g_output.ring.left[at] = chunk[i * 2] * (1.0f / 32768.0f);
+            g_output.ring.right[at] = chunk[i * 2 + 1] * (1.0f / 32768.0f);
         }
-        __atomic_store_n(&g_output.ring.written, written + kChunk, __ATOMIC_SEQ_CST);
+        __atomic_store_n(&g_output.ring.written, written + frames, __ATOMIC_SEQ_CST);
     }
 }
 
