@@ -226,26 +226,54 @@ bool open_picture(const std::string& name) {
     return true;
 }
 
+// A full picture's rows as the file holds them: 448 texels, the left image's
+// 256 then the right image's 192.
+constexpr int FULL_ROW_BYTES = ROW_BYTES + FULL_RIGHT_BYTES;
+
+// Where a full picture's rows for one pair are read before they are split
+// between the two images: one read a pair instead of two a row, each of which
+// cost a call into the system once the stream's buffer ran dry.
+std::array<UBYTE, LINES_PER_PAIR * ROWS_PER_LINE * FULL_ROW_BYTES> full_rows;
+
+// Reads `rows` rows of a full picture into the pair from texel row `first`
+// down. A short file fills what it has, in the order of its bytes, and leaves
+// the rest as it is.
+void read_full_rows(Pair& pair, LONG first, LONG rows) {
+    const std::size_t got =
+        std::fread(full_rows.data(), 1, static_cast<std::size_t>(rows) * FULL_ROW_BYTES, text.fp_clip_name);
+    const UBYTE* from = full_rows.data();
+    std::size_t left_over = got;
+    for (LONG row = first; left_over > 0; ++row) {
+        const std::size_t left = std::min<std::size_t>(left_over, ROW_BYTES);
+        std::memcpy(pair.left + row * ROW_BYTES, from, left);
+        const std::size_t right = std::min<std::size_t>(left_over - left, FULL_RIGHT_BYTES);
+        std::memcpy(pair.right + row * ROW_BYTES, from + left, right);
+        from += left + right;
+        left_over -= left + right;
+    }
+}
+
 // Reads up to `lines` lines of the open picture into the pair from line
-// `first_line` down, row by row. What does not fit waits in the open file for
-// the next pair. Rows a short file does not have stay as they are. Returns
-// the lines that fitted.
+// `first_line` down. What does not fit waits in the open file for the next
+// pair. Rows a short file does not have stay as they are. Returns the lines
+// that fitted.
 LONG read_picture_lines(Pair& pair, Picture kind, int first_line, LONG lines) {
     const LONG fitted = std::min<LONG>(lines, LINES_PER_PAIR - first_line);
-    for (LONG r = 0; r < fitted * ROWS_PER_LINE; ++r) {
-        const LONG row = first_line * ROWS_PER_LINE + r;
-        switch (kind) {
-            case Picture::full:
-                std::fread(pair.left + row * ROW_BYTES, 1, ROW_BYTES, text.fp_clip_name);
-                std::fread(pair.right + row * ROW_BYTES, 1, FULL_RIGHT_BYTES, text.fp_clip_name);
-                break;
-            case Picture::left:
-                std::fread(pair.left + row * ROW_BYTES, 1, ROW_BYTES, text.fp_clip_name);
-                break;
-            case Picture::right:
-                std::fread(pair.right + row * ROW_BYTES, 1, ROW_BYTES, text.fp_clip_name);
-                break;
-        }
+    const LONG first = first_line * ROWS_PER_LINE;
+    const LONG rows = std::max<LONG>(fitted, 0) * ROWS_PER_LINE;
+    // A half-width picture's rows lie one after the other in its image, as in
+    // the file: one read.
+    const auto half_bytes = static_cast<std::size_t>(rows) * ROW_BYTES;
+    switch (kind) {
+        case Picture::full:
+            if (rows > 0) read_full_rows(pair, first, rows);
+            break;
+        case Picture::left:
+            if (rows > 0) std::fread(pair.left + first * ROW_BYTES, 1, half_bytes, text.fp_clip_name);
+            break;
+        case Picture::right:
+            if (rows > 0) std::fread(pair.right + first * ROW_BYTES, 1, half_bytes, text.fp_clip_name);
+            break;
     }
     if (fitted < lines) {
         text.int_height_of_clip = lines - fitted;
