@@ -66,8 +66,9 @@ int real_hardcore_render(int tx, int bf) {
         return 0;
     }
     release_pair(bf);
-    text.buff[bf] = static_cast<UWORD*>(std::calloc(1, PAIR_IMAGE_BYTES));
-    text.buff2[bf] = text.buff[bf] != nullptr ? static_cast<UWORD*>(std::calloc(1, PAIR_IMAGE_BYTES)) : nullptr;
+    // Not zeroed here: lay_out_pair clears each line as it reaches it.
+    text.buff[bf] = static_cast<UWORD*>(std::malloc(PAIR_IMAGE_BYTES));
+    text.buff2[bf] = text.buff[bf] != nullptr ? static_cast<UWORD*>(std::malloc(PAIR_IMAGE_BYTES)) : nullptr;
     if (text.buff[bf] == nullptr || text.buff2[bf] == nullptr) {
         Printf("sorry, can't malloc for buff[%d], too big text\n", bf);
         return 0;

@@ -60,7 +60,26 @@ struct Pair {
     bool colour = false;
     UBYTE colour_hi = 0;  // the colour texel's bytes as the images store them
     UBYTE colour_lo = 0;
+    int cleared = 0;  // lines 0..cleared-1 of both images are zeroed, then written
+    // Bit n: a picture was read into line n of the image.
+    std::uint16_t left_pictures = 0;
+    std::uint16_t right_pictures = 0;
 };
+
+constexpr int LINE_BYTES = ROWS_PER_LINE * ROW_BYTES;
+
+// The images come uncleared: each line is zeroed just before the first write
+// to it, so that the glyphs merged into it find it still in the cache, instead
+// of the whole pair being zeroed ahead and fetched back line by line.
+// Everything that writes a line calls this first, through that line.
+void clear_lines(Pair& pair, int end_line) {
+    end_line = std::min(end_line, LINES_PER_PAIR);
+    if (end_line <= pair.cleared) return;
+    const auto bytes = static_cast<std::size_t>(end_line - pair.cleared) * LINE_BYTES;
+    std::memset(pair.left + pair.cleared * LINE_BYTES, 0, bytes);
+    std::memset(pair.right + pair.cleared * LINE_BYTES, 0, bytes);
+    pair.cleared = end_line;
+}
 
 void drop_unfinished_picture() {
     if (text.fp_clip_name != nullptr) std::fclose(text.fp_clip_name);
@@ -107,6 +126,20 @@ inline void merge_glyph_row(UBYTE* to, const UBYTE* from, const WindowMask& mask
     }
 }
 
+// Stores the first Words 64-bit words of the window, the bytes past the
+// glyph zero. Right where the window holds nothing worth keeping: no picture
+// in the line, and the pen only moves right along a line, so what lies past
+// the glyph is the line's zero fill, rewritten by the glyphs that follow.
+// Not reading the target also keeps each row clear of the store the glyph
+// before it just made there.
+template <int Words>
+inline void store_glyph_row(UBYTE* to, const UBYTE* from, const WindowMask& mask) {
+    for (int k = 0; k < Words; ++k) {
+        const std::uint64_t word = load64(from + 8 * k) & mask.word[k];
+        std::memcpy(to + 8 * k, &word, sizeof word);
+    }
+}
+
 // Copies cell columns first..last of the cell to column `column` of the
 // image, in line `line`. Callers keep column + width within the image and
 // line below 16; the cell is at most 223, inside the font image.
@@ -117,6 +150,21 @@ void draw_cell_columns(const Pair& pair, UBYTE* image, int column, int cell, int
     if (bytes <= 0) return;
     const UBYTE* source = font + (cell / 16) * FONT_CELL_ROW_BYTES + (cell % 16) * FONT_CELL_BYTES + first * 2;
     UBYTE* target = image + pair.line * ROWS_PER_LINE * ROW_BYTES + column * 2;
+    const std::uint16_t pictures = image == pair.left ? pair.left_pictures : pair.right_pictures;
+    if (!pair.colour && bytes <= WINDOW_BYTES && column * 2 + WINDOW_BYTES <= ROW_BYTES &&
+        ((pictures >> pair.line) & 1) == 0) {
+        const WindowMask& mask = window_masks[bytes];
+        if (bytes <= WINDOW_BYTES / 2) {
+            for (int r = FIRST_GLYPH_ROW; r <= LAST_GLYPH_ROW; ++r)
+                store_glyph_row<WINDOW_BYTES / 16>(target + r * ROW_BYTES, source + r * FONT_ROW_BYTES, mask);
+        } else {
+            for (int r = FIRST_GLYPH_ROW; r <= LAST_GLYPH_ROW; ++r)
+                store_glyph_row<WINDOW_BYTES / 8>(target + r * ROW_BYTES, source + r * FONT_ROW_BYTES, mask);
+        }
+        return;
+    }
+    // Near the row's end the window would run into the next row, and over a
+    // picture it would wipe the texels past the glyph: the window is merged.
     if (!pair.colour && bytes <= WINDOW_BYTES) {
         const WindowMask& mask = window_masks[bytes];
         if (bytes <= WINDOW_BYTES / 2) {
@@ -150,6 +198,7 @@ void draw_cell_columns(const Pair& pair, UBYTE* image, int column, int cell, int
 // this pair: the line break it caused was the pair's last line.
 bool place_glyph(Pair& pair, int width, int cell) {
     for (;;) {
+        clear_lines(pair, pair.line + 1);
         if (!pair.right_half && !pair.beside) {
             if (pair.x + width <= LEFT_WIDTH) {
                 draw_cell_columns(pair, pair.left, pair.x, cell, 0, width - 1);
@@ -226,26 +275,58 @@ bool open_picture(const std::string& name) {
     return true;
 }
 
+// A full picture's rows as the file holds them: 448 texels, the left image's
+// 256 then the right image's 192.
+constexpr int FULL_ROW_BYTES = ROW_BYTES + FULL_RIGHT_BYTES;
+
+// Where a full picture's rows for one pair are read before they are split
+// between the two images: one read a pair instead of two a row, each of which
+// cost a call into the system once the stream's buffer ran dry.
+std::array<UBYTE, LINES_PER_PAIR * ROWS_PER_LINE * FULL_ROW_BYTES> full_rows;
+
+// Reads `rows` rows of a full picture into the pair from texel row `first`
+// down. A short file fills what it has, in the order of its bytes, and leaves
+// the rest as it is.
+void read_full_rows(Pair& pair, LONG first, LONG rows) {
+    const std::size_t got =
+        std::fread(full_rows.data(), 1, static_cast<std::size_t>(rows) * FULL_ROW_BYTES, text.fp_clip_name);
+    const UBYTE* from = full_rows.data();
+    std::size_t left_over = got;
+    for (LONG row = first; left_over > 0; ++row) {
+        const std::size_t left = std::min<std::size_t>(left_over, ROW_BYTES);
+        std::memcpy(pair.left + row * ROW_BYTES, from, left);
+        const std::size_t right = std::min<std::size_t>(left_over - left, FULL_RIGHT_BYTES);
+        std::memcpy(pair.right + row * ROW_BYTES, from + left, right);
+        from += left + right;
+        left_over -= left + right;
+    }
+}
+
 // Reads up to `lines` lines of the open picture into the pair from line
-// `first_line` down, row by row. What does not fit waits in the open file for
-// the next pair. Rows a short file does not have stay as they are. Returns
-// the lines that fitted.
+// `first_line` down. What does not fit waits in the open file for the next
+// pair. Rows a short file does not have stay as they are. Returns the lines
+// that fitted.
 LONG read_picture_lines(Pair& pair, Picture kind, int first_line, LONG lines) {
     const LONG fitted = std::min<LONG>(lines, LINES_PER_PAIR - first_line);
-    for (LONG r = 0; r < fitted * ROWS_PER_LINE; ++r) {
-        const LONG row = first_line * ROWS_PER_LINE + r;
-        switch (kind) {
-            case Picture::full:
-                std::fread(pair.left + row * ROW_BYTES, 1, ROW_BYTES, text.fp_clip_name);
-                std::fread(pair.right + row * ROW_BYTES, 1, FULL_RIGHT_BYTES, text.fp_clip_name);
-                break;
-            case Picture::left:
-                std::fread(pair.left + row * ROW_BYTES, 1, ROW_BYTES, text.fp_clip_name);
-                break;
-            case Picture::right:
-                std::fread(pair.right + row * ROW_BYTES, 1, ROW_BYTES, text.fp_clip_name);
-                break;
-        }
+    const LONG first = first_line * ROWS_PER_LINE;
+    const LONG rows = std::max<LONG>(fitted, 0) * ROWS_PER_LINE;
+    clear_lines(pair, first_line + static_cast<int>(std::max<LONG>(fitted, 0)));
+    const auto lines_read = static_cast<std::uint16_t>(((1u << std::max<LONG>(fitted, 0)) - 1) << first_line);
+    if (kind != Picture::right) pair.left_pictures |= lines_read;
+    if (kind != Picture::left) pair.right_pictures |= lines_read;
+    // A half-width picture's rows lie one after the other in its image, as in
+    // the file: one read.
+    const auto half_bytes = static_cast<std::size_t>(rows) * ROW_BYTES;
+    switch (kind) {
+        case Picture::full:
+            if (rows > 0) read_full_rows(pair, first, rows);
+            break;
+        case Picture::left:
+            if (rows > 0) std::fread(pair.left + first * ROW_BYTES, 1, half_bytes, text.fp_clip_name);
+            break;
+        case Picture::right:
+            if (rows > 0) std::fread(pair.right + first * ROW_BYTES, 1, half_bytes, text.fp_clip_name);
+            break;
     }
     if (fitted < lines) {
         text.int_height_of_clip = lines - fitted;
@@ -381,6 +462,7 @@ int lay_out_pair(UBYTE* left, UBYTE* right) {
         pair.line = static_cast<int>(read_picture_lines(pair, Picture::full, 0, text.int_height_of_clip));
         if (text.unfinished_full_pict != 0 || pair.line >= LINES_PER_PAIR) {
             carry.last_line = LINES_PER_PAIR;
+            clear_lines(pair, LINES_PER_PAIR);
             return 1;
         }
     }
@@ -415,6 +497,7 @@ int lay_out_pair(UBYTE* left, UBYTE* right) {
         if (step == Step::finished) break;
     }
     carry.last_line = pair.line;
+    clear_lines(pair, LINES_PER_PAIR);
     return 1;
 }
 

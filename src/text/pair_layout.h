@@ -11,9 +11,11 @@ namespace mag {
 // seen yet. Closes a picture file left open by an earlier article.
 void begin_article_layout();
 
-// Lays out the next pair from the cursor j into the two zero-filled images
-// (PAIR_IMAGE_BYTES each, big-endian texels as in the files). Returns 1, or
-// 0 after printing why (a picture file that cannot be opened).
+// Lays out the next pair from the cursor j into the two images
+// (PAIR_IMAGE_BYTES each, big-endian texels as in the files). Their content
+// on entry does not matter: every texel that no glyph or picture writes is
+// left zero (transparent). Returns 1, or 0 after printing why (a picture file
+// that cannot be opened), the images then only partly written.
 int lay_out_pair(UBYTE* left, UBYTE* right);
 
 // Ends the article's layout: closes a picture whose rest no pair will show

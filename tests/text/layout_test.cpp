@@ -232,6 +232,21 @@ TEST_F(ArticleTest, ArticlesGiveTheirTexelsPairsAndEndLine) {
              EXPECT_EQ(texel(0, 257, 4), UNLIT);
              EXPECT_EQ(texel(0, 257, 3), picture_texel(3, 1));
          }},
+        {"a plain glyph over a picture keeps the picture past its last column", false,
+         right_tag(RIGHT, "1") + repeat("W", 21) + "f" + "i" + END, 2, 16,
+         [] {
+             for (int r = 4; r <= 13; ++r) {
+                 EXPECT_EQ(texel(0, 257, r), glyph_texel('i', r, 1));
+                 for (int c = 2; c < 16; ++c) EXPECT_EQ(texel(0, 256 + c, r), picture_texel(r, c));
+             }
+         }},
+        {"a glyph ending the left image keeps the first texels of the rows below", false,
+         repeat("W", 21) + "f" + END, 2, 16,
+         [] {
+             EXPECT_EQ(texel(0, 255, 13), glyph_texel('f', 13, 3));
+             for (int r = 4; r <= 13; ++r)
+                 for (int c = 0; c < 12; ++c) EXPECT_EQ(texel(0, c, r), glyph_texel('W', r, c));
+         }},
         {"text after the end mark goes on into further pairs", false, "A" + END + repeat("\n", 20) + "B", 3, 16,
          [] { EXPECT_EQ(texel(2, 0, row(4, 4)), glyph_texel('B', 4, 0)); }},
         {"without an end mark the text's last line counts as the end", false, "AB\nCD", 1, -1,
