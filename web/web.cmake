@@ -60,6 +60,12 @@ target_link_options(mag PRIVATE ${MAG_WEB_CODE_FLAGS}
   -sINITIAL_MEMORY=268435456 -sALLOW_MEMORY_GROWTH=0 -sENVIRONMENT=web,worker
   "--pre-js" "${PROJECT_SOURCE_DIR}/web/pre.js")
 set_property(TARGET mag APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/pre.js)
+# Function names kept in the program, for the browser's profiler; the code
+# itself stays as optimised as without them.
+option(MAG_WEB_PROFILING "Keep function names in mag.wasm for profiling" OFF)
+if(MAG_WEB_PROFILING)
+  target_link_options(mag PRIVATE --profiling-funcs)
+endif()
 
 # The page and the scripts it loads, beside the program.
 set(MAG_WEB_PAGE index.html mag-host.js mag-loader.js mag-page.js mag-sw.js mag-audio.worklet.js openmpt-worker.js)

@@ -22,7 +22,7 @@ struct LoopCase {
 
 void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
 
-const LoopCase kWideLoops[] = {{"sse2", SpanLoop::sse2}, {"avx2", SpanLoop::avx2}};
+const LoopCase kWideLoops[] = {{"sse2", SpanLoop::sse2}, {"avx2", SpanLoop::avx2}, {"wasm", SpanLoop::wasm}};
 
 std::uint32_t next_random(std::uint32_t& seed) {
     seed = seed * 1664525u + 1013904223u;
@@ -116,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Loops, SpanLoopTest, ::testing::ValuesIn(kWideLoops),
 // comparisons above cover what the reader draws with.
 TEST(SpanLoopChoice, DrawsWithTheWidestAvailableLoop) {
     const SpanLoop widest = w3d::span_loop_available(SpanLoop::avx2)   ? SpanLoop::avx2
+                            : w3d::span_loop_available(SpanLoop::wasm) ? SpanLoop::wasm
                             : w3d::span_loop_available(SpanLoop::sse2) ? SpanLoop::sse2
                                                                        : SpanLoop::portable;
     EXPECT_EQ(w3d::chosen_span_loop(), widest);

@@ -91,9 +91,10 @@ struct SpanShade {
 void shade_span(std::uint32_t* dst, const std::uint32_t* src, int n, const SpanShade& shade);
 
 // The span loops, all giving the same words: one pixel at a time (every
-// build), SSE2 (x86-64 and the browser's 128-bit SIMD), AVX2 (x86 builds, on
-// processors that have it).
-enum class SpanLoop { portable, sse2, avx2 };
+// build), SSE2 (x86-64, and the browser build through its SSE2 emulation),
+// AVX2 (x86 builds, on processors that have it), WebAssembly SIMD (the
+// browser build).
+enum class SpanLoop { portable, sse2, avx2, wasm };
 
 // Whether this build has the loop and this processor runs it.
 bool span_loop_available(SpanLoop loop);
@@ -111,6 +112,15 @@ void shade_span_by(SpanLoop loop, std::uint32_t* dst, const std::uint32_t* src, 
 void shade_span_avx2(std::uint32_t* dst, const std::uint32_t* src, int n, const SpanShade& shade);
 #else
 #define W3D_HAS_AVX2_SPAN 0
+#endif
+
+#if defined(__wasm_simd128__)
+#define W3D_HAS_WASM_SPAN 1
+// The WebAssembly SIMD loop (w3d_span_wasm.cpp); every browser that runs the
+// build runs it.
+void shade_span_wasm(std::uint32_t* dst, const std::uint32_t* src, int n, const SpanShade& shade);
+#else
+#define W3D_HAS_WASM_SPAN 0
 #endif
 
 // Memory for the converted rows, allocated when the texture is first drawn

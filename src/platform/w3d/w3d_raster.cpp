@@ -247,12 +247,27 @@ bool draw_rectangle(W3D_Context* context, const DrawState& st, const Clip& clip,
     if (columns.size() < static_cast<std::size_t>(n)) columns.resize(n);
     const i64 dx = xb - xa;
     const i64 du = v[1].u - v[0].u;
-    const i128 u_den = static_cast<i128>(dx) * w3d::kSubTexel;
+    // The fraction's numerator grows by the same step from column to
+    // column, so its floor is carried along as quotient and remainder: one
+    // 128-bit division per quad instead of one per column (which the
+    // browser build pays for in calls, having no 128-bit arithmetic).
+    const i64 u_den = dx * w3d::kSubTexel;
+    const i128 num0 = static_cast<i128>(v[0].u) * dx + static_cast<i128>(centre(x_lo) - xa) * du;
+    i64 quotient = floor_div(num0, u_den);
+    i64 remainder = static_cast<i64>(num0 - static_cast<i128>(quotient) * u_den);  // 0 <= remainder < u_den
+    const i64 step = w3d::kSubPixel * du;
+    const i64 step_quotient = floor_div(step, u_den);
+    const i64 step_remainder = step - step_quotient * u_den;
     bool contiguous = true;
     for (int i = 0; i < n; ++i) {
-        const i128 num = static_cast<i128>(v[0].u) * dx + static_cast<i128>(centre(x_lo + i) - xa) * du;
-        columns[i] = static_cast<std::int32_t>(floor_div(num, u_den) & (texture->width - 1));
+        columns[i] = static_cast<std::int32_t>(quotient & (texture->width - 1));
         if (i > 0 && columns[i] != columns[i - 1] + 1) contiguous = false;
+        quotient += step_quotient;
+        remainder += step_remainder;
+        if (remainder >= u_den) {
+            remainder -= u_den;
+            ++quotient;
+        }
     }
     auto& gathered = context->gathered;
     if (!contiguous && gathered.size() < static_cast<std::size_t>(n)) gathered.resize(n);

@@ -1,7 +1,8 @@
 // The inner loop of the quad path: shading one horizontal span of texels into
 // the target. Four pixels at a time in SSE2 (part of every x86-64), one at a
 // time elsewhere and for the tail; both compute the same integers. Processors
-// with AVX2 take the eight-pixel loop of w3d_span_avx2.cpp instead.
+// with AVX2 take the eight-pixel loop of w3d_span_avx2.cpp instead, and the
+// browser build the WebAssembly loop of w3d_span_wasm.cpp.
 #include <cstdint>
 
 #include "platform/w3d/w3d_internal.h"
@@ -107,6 +108,9 @@ SpanFn loop_fn(SpanLoop loop) {
 #if W3D_HAS_AVX2_SPAN
         case SpanLoop::avx2: return shade_span_avx2;
 #endif
+#if W3D_HAS_WASM_SPAN
+        case SpanLoop::wasm: return shade_span_wasm;
+#endif
         default: return shade_portable;
     }
 }
@@ -130,6 +134,7 @@ bool span_loop_available(SpanLoop loop) {
 #else
             return false;
 #endif
+        case SpanLoop::wasm: return W3D_HAS_WASM_SPAN != 0;
     }
     return false;
 }
@@ -140,7 +145,7 @@ void shade_span_by(SpanLoop loop, std::uint32_t* dst, const std::uint32_t* src, 
 
 SpanLoop chosen_span_loop() {
     static const SpanLoop chosen = [] {
-        for (SpanLoop loop : {SpanLoop::avx2, SpanLoop::sse2}) {
+        for (SpanLoop loop : {SpanLoop::avx2, SpanLoop::wasm, SpanLoop::sse2}) {
             if (span_loop_available(loop)) return loop;
         }
         return SpanLoop::portable;
