@@ -22,7 +22,9 @@ struct LoopCase {
 
 void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
 
-const LoopCase kWideLoops[] = {{"sse2", SpanLoop::sse2}, {"avx2", SpanLoop::avx2}, {"wasm", SpanLoop::wasm}};
+// The WebAssembly loop runs only in the browser, where the browser test
+// compares every settled frame with the native reader's.
+const LoopCase kWideLoops[] = {{"sse2", SpanLoop::sse2}, {"avx2", SpanLoop::avx2}};
 
 std::uint32_t next_random(std::uint32_t& seed) {
     seed = seed * 1664525u + 1013904223u;
