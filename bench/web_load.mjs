@@ -1,7 +1,7 @@
 // How the browser edition opens for a visitor on a modest link, and what it
 // costs once it rests, against the native reader measured in the same run.
 //
-//   node bench/web_load.mjs [--site build-web/site] [--mag build/mag] [--runs 3]
+//   node bench/web_load.mjs [--site build-web/site] [--mag build/mag] [--runs 3] [--windows 3]
 //
 // The page is loaded in headless Chromium through a link throttled to
 // 10 Mbit/s each way with 40 ms of latency (the browser's own network
@@ -11,7 +11,7 @@
 // window on the canvas and (Return at once, the logo skipped with Space) to
 // the introduction at rest, and the bytes fetched before the options window.
 // Then it measures the CPU time of the whole browser (every process) over
-// ten seconds in the introduction, playing and then with the page's sound
+// three windows of ten seconds in the introduction, playing and then with the page's sound
 // switched off (the browser's audio output costs on its own), and that of
 // the native reader, idle in its introduction under Xvfb (SDL's dummy audio
 // driver), over the same time. A third peer is the browser's own cost of
@@ -25,47 +25,77 @@ import { browserTools, serveSite } from '../web/page-harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..');
-const args = { site: path.join(root, 'build-web', 'site'), mag: path.join(root, 'build', 'mag'), runs: '3' };
+const args = { site: path.join(root, 'build-web', 'site'), mag: path.join(root, 'build', 'mag'), runs: '3', windows: '3' };
 for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 const IDLE_SECONDS = 10;
+const WINDOWS = Number(args.windows);
 const TICKS = Number(execFileSync('getconf', ['CLK_TCK']).toString());
 
 const { chromium, puppeteer, missing } = browserTools();
 if (missing) { console.error(`web_load: ${missing}`); process.exit(1); }
 
-// CPU seconds used so far by a process and all its descendants.
+// What a thread's name says it does in Chromium: the program's own threads
+// (its pthreads and the module renderer's worker), the audio worklet's
+// thread, or the browser's audio path (output device and audio service).
+function partOf(thread) {
+  if (thread.startsWith('DedicatedWorker')) return 'program';
+  if (thread.startsWith('Realtime AudioW')) return 'worklet';
+  if (thread.startsWith('AudioOutputDevi') || thread.startsWith('AudioWorkerThre')) return 'audio';
+  return 'rest';
+}
+
+function ticksOf(statPath) {
+  const stat = fs.readFileSync(statPath, 'utf8');
+  const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+  return { name: stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')')), parent: Number(fields[1]),
+           ticks: Number(fields[11]) + Number(fields[12]) };
+}
+
+// CPU seconds used so far by a process and all its descendants: in all, and
+// by part (partOf) from each live thread.
 function cpuOfTree(pid) {
   const children = new Map();
   for (const name of fs.readdirSync('/proc')) {
     if (!/^\d+$/.test(name)) continue;
     try {
-      const stat = fs.readFileSync(`/proc/${name}/stat`, 'utf8');
-      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      const parent = Number(fields[1]);
+      const { parent } = ticksOf(`/proc/${name}/stat`);
       if (!children.has(parent)) children.set(parent, []);
-      children.get(parent).push({ pid: Number(name), ticks: Number(fields[11]) + Number(fields[12]) });
+      children.get(parent).push(Number(name));
     } catch { /* ended meanwhile */ }
   }
   let total = 0;
-  const own = (p) => {
-    try {
-      const stat = fs.readFileSync(`/proc/${p}/stat`, 'utf8');
-      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      return Number(fields[11]) + Number(fields[12]);
-    } catch { return 0; }
-  };
+  const parts = { program: 0, worklet: 0, audio: 0, rest: 0 };
   const walk = (p) => {
-    total += own(p);
-    for (const c of children.get(p) || []) walk(c.pid);
+    try {
+      total += ticksOf(`/proc/${p}/stat`).ticks;
+      for (const t of fs.readdirSync(`/proc/${p}/task`)) {
+        const thread = ticksOf(`/proc/${p}/task/${t}/stat`);
+        parts[partOf(thread.name)] += thread.ticks;
+      }
+    } catch { /* ended meanwhile */ }
+    for (const c of children.get(p) || []) walk(c);
   };
   walk(pid);
-  return total / TICKS;
+  for (const k of Object.keys(parts)) parts[k] /= TICKS;
+  return { total: total / TICKS, parts };
 }
 
+// The share of a core over WINDOWS windows of IDLE_SECONDS, in all and by
+// part, from the window whose total is the median: the browser's audio
+// threads cost several times as much in one run as in the next.
 async function idleShare(pid) {
-  const a = cpuOfTree(pid);
-  await new Promise((r) => setTimeout(r, IDLE_SECONDS * 1000));
-  return (100 * (cpuOfTree(pid) - a)) / IDLE_SECONDS;
+  const windows = [];
+  for (let i = 0; i < WINDOWS; i++) {
+    const a = cpuOfTree(pid);
+    await new Promise((r) => setTimeout(r, IDLE_SECONDS * 1000));
+    const b = cpuOfTree(pid);
+    const share = (x, y) => (100 * (y - x)) / IDLE_SECONDS;
+    const parts = {};
+    for (const k of Object.keys(b.parts)) parts[k] = share(a.parts[k], b.parts[k]);
+    windows.push({ total: share(a.total, b.total), parts });
+  }
+  windows.sort((x, y) => x.total - y.total);
+  return windows[Math.floor(WINDOWS / 2)];
 }
 
 async function waitFor(what, test, ms = 120000) {
@@ -192,12 +222,15 @@ try {
   const { idle: page, silent } = results[results.length - 1];
   const floor = await soundFloor(url);
   const native = await nativeIdle();
-  const ratio = (x) => (native ? `, ratio ${(x / Math.max(native, 0.1)).toFixed(1)}` : '');
-  console.log(`idle in the introduction over ${IDLE_SECONDS} s: native reader (SDL's dummy audio driver) ` +
-              `${native === null ? 'not built' : native.toFixed(1) + ' %'} of a core; page (all of Chromium) ` +
-              `${page.toFixed(1)} %${ratio(page)}; page with its sound switched off ${silent.toFixed(1)} %${ratio(silent)}`);
+  const ratio = (x) => (native ? `, ratio ${(x / Math.max(native.total, 0.1)).toFixed(1)}` : '');
+  const split = (x) => `(the program's threads ${x.parts.program.toFixed(1)} %, its audio worklet ` +
+    `${x.parts.worklet.toFixed(1)} %, the browser's audio output ${x.parts.audio.toFixed(1)} %)`;
+  console.log(`idle in the introduction, median of ${WINDOWS} windows of ${IDLE_SECONDS} s: native reader (SDL's dummy audio driver) ` +
+              `${native === null ? 'not built' : native.total.toFixed(1) + ' %'} of a core; page (all of Chromium) ` +
+              `${page.total.toFixed(1)} %${ratio(page.total)} ${split(page)}; page with its sound switched off ` +
+              `${silent.total.toFixed(1)} %${ratio(silent.total)} ${split(silent)}`);
   console.log(`the browser's own cost of sound: a bare page playing a tone through an audio worklet ` +
-              `${floor.toFixed(1)} %${ratio(floor)}; the page's music beyond it ${(page - floor).toFixed(1)} %`);
+              `${floor.total.toFixed(1)} %${ratio(floor.total)} ${split(floor)}`);
 } finally {
   server.kill();
 }

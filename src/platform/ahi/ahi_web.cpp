@@ -25,7 +25,7 @@ namespace {
 constexpr int kRingFrames = 16384;  // a power of two
 constexpr int kAhead = 3072;        // frames kept ahead of the worklet: 64 ms at 48000 Hz
 constexpr int kChunk = 1024;       // frames mixed at once, at most
-constexpr double kPollMs = 20.0;   // the feeder's own clock while nothing plays
+constexpr double kPollMs = 30.0;   // the feeder's own clock while nothing plays: under half of kAhead
 constexpr double kWatchMs = 100.0; // how soon a stopped worklet is noticed
 constexpr std::uint64_t kStalledNs = 250000000;
 
