@@ -140,6 +140,27 @@ inline void store_glyph_row(UBYTE* to, const UBYTE* from, const WindowMask& mask
     }
 }
 
+// A glyph's rows through a window of Words 64-bit words: stored over a
+// clear line (Store), else merged.
+template <bool Store, int Words>
+void window_rows(UBYTE* target, const UBYTE* source, const WindowMask& mask) {
+    for (int r = FIRST_GLYPH_ROW; r <= LAST_GLYPH_ROW; ++r) {
+        if constexpr (Store)
+            store_glyph_row<Words>(target + r * ROW_BYTES, source + r * FONT_ROW_BYTES, mask);
+        else
+            merge_glyph_row<Words>(target + r * ROW_BYTES, source + r * FONT_ROW_BYTES, mask);
+    }
+}
+
+// The same through the narrower window where the glyph fits it.
+template <bool Store>
+void window_rows(UBYTE* target, const UBYTE* source, int bytes) {
+    if (bytes <= WINDOW_BYTES / 2)
+        window_rows<Store, WINDOW_BYTES / 16>(target, source, window_masks[bytes]);
+    else
+        window_rows<Store, WINDOW_BYTES / 8>(target, source, window_masks[bytes]);
+}
+
 // Copies cell columns first..last of the cell to column `column` of the
 // image, in line `line`. Callers keep column + width within the image and
 // line below 16; the cell is at most 223, inside the font image.
@@ -153,27 +174,13 @@ void draw_cell_columns(const Pair& pair, UBYTE* image, int column, int cell, int
     const std::uint16_t pictures = image == pair.left ? pair.left_pictures : pair.right_pictures;
     if (!pair.colour && bytes <= WINDOW_BYTES && column * 2 + WINDOW_BYTES <= ROW_BYTES &&
         ((pictures >> pair.line) & 1) == 0) {
-        const WindowMask& mask = window_masks[bytes];
-        if (bytes <= WINDOW_BYTES / 2) {
-            for (int r = FIRST_GLYPH_ROW; r <= LAST_GLYPH_ROW; ++r)
-                store_glyph_row<WINDOW_BYTES / 16>(target + r * ROW_BYTES, source + r * FONT_ROW_BYTES, mask);
-        } else {
-            for (int r = FIRST_GLYPH_ROW; r <= LAST_GLYPH_ROW; ++r)
-                store_glyph_row<WINDOW_BYTES / 8>(target + r * ROW_BYTES, source + r * FONT_ROW_BYTES, mask);
-        }
+        window_rows<true>(target, source, bytes);
         return;
     }
     // Near the row's end the window would run into the next row, and over a
     // picture it would wipe the texels past the glyph: the window is merged.
     if (!pair.colour && bytes <= WINDOW_BYTES) {
-        const WindowMask& mask = window_masks[bytes];
-        if (bytes <= WINDOW_BYTES / 2) {
-            for (int r = FIRST_GLYPH_ROW; r <= LAST_GLYPH_ROW; ++r)
-                merge_glyph_row<WINDOW_BYTES / 16>(target + r * ROW_BYTES, source + r * FONT_ROW_BYTES, mask);
-        } else {
-            for (int r = FIRST_GLYPH_ROW; r <= LAST_GLYPH_ROW; ++r)
-                merge_glyph_row<WINDOW_BYTES / 8>(target + r * ROW_BYTES, source + r * FONT_ROW_BYTES, mask);
-        }
+        window_rows<false>(target, source, bytes);
         return;
     }
     for (int r = FIRST_GLYPH_ROW; r <= LAST_GLYPH_ROW; ++r) {
