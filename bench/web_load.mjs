@@ -21,7 +21,7 @@ import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { browserTools, serveSite } from '../web/page-harness.mjs';
+import { browserTools, launchBrowser, pollUntil, serveSite } from '../web/page-harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..');
@@ -99,18 +99,13 @@ async function idleShare(pid) {
 }
 
 async function waitFor(what, test, ms = 120000) {
-  const end = Date.now() + ms;
-  for (;;) {
-    const v = await test();
-    if (v) return v;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await new Promise((r) => setTimeout(r, 10));
-  }
+  const value = await pollUntil(test, ms, 10);
+  if (!value) throw new Error(`timed out waiting for ${what}`);
+  return value;
 }
 
 async function pageRun(url, measureIdle) {
-  const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'] });
+  const browser = await launchBrowser({ chromium, puppeteer });
   try {
     const page = await browser.newPage();
     await page.setViewport({ width: 1280, height: 800 });
@@ -154,8 +149,7 @@ async function pageRun(url, measureIdle) {
 // The browser playing a tone through an audio worklet, as the page plays
 // its music, from a bare page of the same server.
 async function soundFloor(url) {
-  const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'] });
+  const browser = await launchBrowser({ chromium, puppeteer });
   try {
     const page = await browser.newPage();
     await page.goto(url + 'LICENSE.txt');

@@ -5,6 +5,13 @@
 // web/node_modules); it answers { chromium, puppeteer } or { missing }, the
 // reason a test skips itself for.
 //
+// launchBrowser() starts that Chromium headless, allowed to play sound
+// without a gesture, with any further switches.
+//
+// pollUntil() asks `test` every `interval` ms until it answers something
+// true, and answers that, or null once `ms` have passed; the caller says
+// what it waited for and what it saw.
+//
 // serveSite() starts the server and answers with it and its address once it
 // accepts requests.
 // A server that ends before it says where it listens rejects the promise,
@@ -28,6 +35,23 @@ export function browserTools() {
     return { chromium, puppeteer: createRequire(path.join(here, 'package.json'))('puppeteer-core') };
   } catch {
     return { missing: 'puppeteer-core is not installed (npm ci in web/)' };
+  }
+}
+
+export function launchBrowser({ chromium, puppeteer }, extraArgs = []) {
+  return puppeteer.launch({
+    executablePath: chromium, headless: true,
+    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', ...extraArgs],
+  });
+}
+
+export async function pollUntil(test, ms, interval = 25) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const value = await test();
+    if (value) return value;
+    if (Date.now() > end) return null;
+    await new Promise((r) => setTimeout(r, interval));
   }
 }
 

@@ -19,7 +19,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { browserTools, serveSite } from '../../web/page-harness.mjs';
+import { browserTools, launchBrowser, pollUntil, serveSite } from '../../web/page-harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
@@ -98,11 +98,7 @@ async function main() {
   // The page, served with the isolation headers.
   const { server, url } = await serveSite(web);
 
-  const browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: true,
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--window-size=800,700'],
-  });
+  const browser = await launchBrowser({ chromium, puppeteer }, ['--window-size=800,700']);
   const consoleLines = [];
   let page;
   try {
@@ -127,16 +123,10 @@ async function main() {
 
     const state = () => page.evaluate(() => magHost.state());
     const until = async (what, test) => {
-      const end = Date.now() + DEADLINE_MS;
-      for (;;) {
-        const value = await test();
-        if (value) return value;
-        if (Date.now() > end) {
-          fail(`timed out waiting for ${what}; state ${JSON.stringify(await state())}; title ` +
-               `"${await page.title()}"; console:\n  ${consoleLines.slice(-20).join('\n  ')}`);
-        }
-        await new Promise((r) => setTimeout(r, 20));
-      }
+      const value = await pollUntil(test, DEADLINE_MS, 20);
+      if (value) return value;
+      fail(`timed out waiting for ${what}; state ${JSON.stringify(await state())}; title ` +
+           `"${await page.title()}"; console:\n  ${consoleLines.slice(-20).join('\n  ')}`);
     };
     // The canvas at the reader's next rest after `since` rests: taken in the
     // same page task that sees the rest, so no later frame can be drawn first.

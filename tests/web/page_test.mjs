@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { browserTools, serveSite } from '../../web/page-harness.mjs';
+import { browserTools, launchBrowser, pollUntil, serveSite } from '../../web/page-harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
@@ -36,10 +36,7 @@ const { chromium, puppeteer, missing } = browserTools();
 if (missing) skip(missing);
 
 const { server, url } = await serveSite(site);
-const browser = await puppeteer.launch({
-  executablePath: chromium, headless: true,
-  args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
-});
+const browser = await launchBrowser({ chromium, puppeteer });
 
 // Opens the page at `query` in a window of `width` x `height` and waits for
 // the options window.
@@ -52,15 +49,10 @@ async function open(query, width, height, options = {}) {
   await page.goto(url + query, { waitUntil: 'load' });
   const state = () => page.evaluate(() => magHost.state());
   const until = async (what, test) => {
-    const end = Date.now() + DEADLINE_MS;
-    for (;;) {
-      const value = await test();
-      if (value) return value;
-      if (Date.now() > end)
-        throw new Error(`timed out waiting for ${what}; state ${JSON.stringify(await state())}; ` +
-                        `console:\n  ${lines.slice(-15).join('\n  ')}`);
-      await new Promise((r) => setTimeout(r, 25));
-    }
+    const value = await pollUntil(test, DEADLINE_MS);
+    if (value) return value;
+    throw new Error(`timed out waiting for ${what}; state ${JSON.stringify(await state())}; ` +
+                    `console:\n  ${lines.slice(-15).join('\n  ')}`);
   };
   // At rest: the picture shown is the last presented and no input waits.
   const rest = async (since) => until('the reader to rest', async () => {
