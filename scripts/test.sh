@@ -64,8 +64,10 @@ count_gtest() {
   return "$all"
 }
 
+# The unit tests run in the sanitizer build alone: here they would only be
+# compiled, a third of the build's time.
 configure_optimised() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMAG_TESTS=ON -DMAG_BENCH=ON "${launcher[@]}"
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMAG_TESTS=ON -DMAG_UNIT_TESTS=OFF -DMAG_BENCH=ON "${launcher[@]}"
 }
 
 optimised() {
@@ -77,7 +79,7 @@ optimised() {
 sanitized() {
   # -O1 with line tables only: about half the build time of -O2 -g, and the
   # sanitizers' reports still name every function and line.
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAG_SANITIZE=ON -DMAG_TESTS=ON -DMAG_BENCH=OFF \
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAG_SANITIZE=ON -DMAG_TESTS=ON -DMAG_UNIT_TESTS=ON -DMAG_BENCH=OFF \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" "${launcher[@]}" &&
     cmake --build build-asan -j"$jobs" &&
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
