@@ -9,7 +9,10 @@
 //
 // Reading frame: the heaviest frame of the reading view (three pairs in the
 // text area, background and bar) drawn by draw_current_text, against the
-// same quads issued directly to the rasteriser.
+// same quads issued directly to the rasteriser; and the same frame drawn
+// after the thread slept as long as a frame wait (1, 4 and 16 ms; 0: back
+// to back, as the headless reference draws its frames), which is how a
+// paced reader draws every frame.
 //
 // Opening an article: render_text and the first frame at the article's top,
 // the work done between two presented frames (target: a quarter of a 60 Hz
@@ -17,11 +20,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "assets/pictures.h"
@@ -286,6 +291,21 @@ void BM_ReadingFrame_DrawCurrentText(benchmark::State& state) {
     state.counters["pairs"] = static_cast<double>(mag::text.cnt_save);
 }
 
+// A paced reader sleeps until its next frame between two frames; the sleep
+// (outside the timing) costs the next frame its warm caches, more the
+// longer it lasts.
+void BM_ReadingFrame_AfterFrameWait(benchmark::State& state) {
+    ReadingView view;
+    const auto wait = std::chrono::milliseconds(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (wait.count() > 0) std::this_thread::sleep_for(wait);
+        state.ResumeTiming();
+        mag::draw_current_text();
+        benchmark::ClobberMemory();
+    }
+}
+
 // Opening an article: render_text and the first reading frame happen between
 // two presented frames, and that frame converts the texel rows it shows. The
 // pictures around the text were on screen before, so they come converted.
@@ -355,6 +375,7 @@ BENCHMARK(BM_LayoutOnly_LongestArticle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PairTextures_MakeAndFree)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadingFrame_DrawCurrentText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadingFrame_SameQuadsDirect)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadingFrame_AfterFrameWait)->Arg(0)->Arg(1)->Arg(4)->Arg(16)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenArticle_RenderTextAndFirstFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,12 +7,17 @@
 // headless frame wait costs nothing, and the record is switched off
 // meanwhile).
 //
-//   reference_frames PROGRAM_FOLDER OUTPUT_FOLDER [EFFECT]
+//   reference_frames PROGRAM_FOLDER OUTPUT_FOLDER [EFFECT [PACE_MS]]
 //
 // The reader picks the slide-in of a section's clip picture at random, seeded
 // with the calendar's seconds, and each of the four leaves its own faint
 // trace under the picture. EFFECT (1 to 4, default 1) makes every pick the
 // same: the run's calendar is stopped at a second that makes the pick EFFECT.
+//
+// PACE_MS (default 0) sleeps that long after each timed presentation,
+// outside the timing, as a reader paced by its display (or the page by its
+// animation frames) sleeps between two frames; the frames are then drawn
+// with the caches such a sleep leaves. The browser test leaves it at 0.
 //
 // Prints one line per picture written and one line
 // "frame_us MEDIAN LOWER_QUARTILE COUNT" for the page turns.
@@ -23,6 +28,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/dos/dos.h"
@@ -50,6 +56,7 @@ bool g_timing = false;
 int g_scrolls_left = 0;
 std::chrono::steady_clock::time_point g_last_present;
 std::vector<long long> g_work_us;
+int g_pace_ms = 0;
 
 void write_ppm(const std::string& name) {
     const std::vector<std::uint32_t>& picture = HeadlessVisiblePicture();
@@ -133,17 +140,26 @@ void on_present(const HeadlessPresentation& shown) {
             g_work_us.push_back(std::chrono::duration_cast<std::chrono::microseconds>(now - g_last_present).count());
         }
         g_last_present = now;
+        if (g_pace_ms > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(g_pace_ms));
+            g_last_present = std::chrono::steady_clock::now();
+        }
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: reference_frames PROGRAM_FOLDER OUTPUT_FOLDER [EFFECT]\n");
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "usage: reference_frames PROGRAM_FOLDER OUTPUT_FOLDER [EFFECT [PACE_MS]]\n");
         return 2;
     }
-    const int effect = argc == 4 ? std::atoi(argv[3]) : 1;
+    const int effect = argc >= 4 ? std::atoi(argv[3]) : 1;
+    g_pace_ms = argc == 5 ? std::atoi(argv[4]) : 0;
+    if (g_pace_ms < 0 || g_pace_ms > 1000) {
+        std::fprintf(stderr, "PACE_MS is 0 to 1000\n");
+        return 2;
+    }
     if (effect < 1 || effect > 4) {
         std::fprintf(stderr, "EFFECT is 1 to 4\n");
         return 2;
