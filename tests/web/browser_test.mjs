@@ -76,19 +76,28 @@ async function main() {
   // every pick the same (the native run with glibc's rand, the page with
   // musl's). The native run is made three times for its timing: the
   // machine is shared, the median counts.
+  // The same runs are then made with a 16 ms pause after each frame, as
+  // the page (and a reader paced by its display) draws every frame after
+  // sleeping until the next one: the sleep costs a frame its warm caches.
   const EFFECT = 1;
   const refDir = fs.mkdtempSync(path.join(os.tmpdir(), 'mag-web-ref-'));
-  const nativeTimes = [];
+  const pacedDir = fs.mkdtempSync(path.join(os.tmpdir(), 'mag-web-paced-'));
+  const nativeTimes = [], pacedTimes = [];
   let nativeFrames = 0;
-  for (let run = 0; run < 3; run++) {
-    const ref = spawnSync(args.reference, [args.program, refDir, String(EFFECT)], { encoding: 'utf8', timeout: 120000 });
-    if (ref.status !== 0) fail(`the native reference run failed (${ref.status}): ${ref.stdout} ${ref.stderr}`);
-    const m = ref.stdout.match(/^frame_us (\d+) (\d+) (\d+)$/m);
-    nativeTimes.push({ median: Number(m[1]), quartile: Number(m[2]) });
-    nativeFrames = Number(m[3]);
+  for (const [dir, pace, times] of [[refDir, 0, nativeTimes], [pacedDir, 16, pacedTimes]]) {
+    for (let run = 0; run < 3; run++) {
+      const ref = spawnSync(args.reference, [args.program, dir, String(EFFECT), String(pace)],
+                            { encoding: 'utf8', timeout: 120000 });
+      if (ref.status !== 0) fail(`the native reference run failed (${ref.status}): ${ref.stdout} ${ref.stderr}`);
+      const m = ref.stdout.match(/^frame_us (\d+) (\d+) (\d+)$/m);
+      times.push({ median: Number(m[1]), quartile: Number(m[2]) });
+      nativeFrames = Number(m[3]);
+    }
   }
-  const middle = (key) => nativeTimes.map((t) => t[key]).sort((a, b) => a - b)[1];
-  const nativeFrameUs = middle('median'), nativeQuartileUs = middle('quartile');
+  fs.rmSync(pacedDir, { recursive: true, force: true });
+  const middle = (times, key) => times.map((t) => t[key]).sort((a, b) => a - b)[1];
+  const nativeFrameUs = middle(nativeTimes, 'median'), nativeQuartileUs = middle(nativeTimes, 'quartile');
+  const pacedFrameUs = middle(pacedTimes, 'median');
   let second = 1700000000;
   for (;; second++) {
     const seed = (6364136223846793005n * BigInt(second - 1) + 1n) & ((1n << 64n) - 1n);
@@ -260,6 +269,10 @@ async function main() {
                 `native ${(nativeFrameUs / 1000).toFixed(3)} ms over ${nativeFrames} frames, ` +
                 `ratio ${(webFrameUs / Math.max(1, nativeFrameUs)).toFixed(2)}; lower quartiles ` +
                 `${(webQuartileUs / 1000).toFixed(3)} and ${(nativeQuartileUs / 1000).toFixed(3)} ms`);
+    console.log(`native runs after a 16 ms pause a frame (median/lower quartile): ` +
+                `${pacedTimes.map((t) => `${t.median}/${t.quartile}`).join(' ')} us; the page's frame against ` +
+                `the paced native one: ${(pacedFrameUs / 1000).toFixed(3)} ms, ` +
+                `ratio ${(webFrameUs / Math.max(1, pacedFrameUs)).toFixed(2)}`);
     console.log(`animation frames while turning pages: ${intervals.length}, median ${median.toFixed(2)} ms, ` +
                 `${late} later than 1.5 times the median`);
     if (count < 10) fail('too few page-turn frames were timed in the browser');
