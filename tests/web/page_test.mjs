@@ -55,10 +55,20 @@ async function open(query, width, height, options = {}) {
                     `console:\n  ${lines.slice(-15).join('\n  ')}`);
   };
   // At rest: the picture shown is the last presented and no input waits.
-  const rest = async (since) => until('the reader to rest', async () => {
-    const s = await state();
-    return s && s.rests >= since + 2 && s.shown === s.restPresented && s.eventsTaken === s.eventsQueued;
-  });
+  // The rest counts only after the reader has taken the input: the reader
+  // rests every 10 ms while idle, so by the time it takes input given after
+  // `since` was read it may have rested twice already, and an action that
+  // has not yet shown its first picture would look like a rest.
+  const rest = async (since) => {
+    const taken = await until('the reader to take its input', async () => {
+      const s = await state();
+      return s && s.rests >= since && s.eventsTaken === s.eventsQueued ? s : null;
+    });
+    return until('the reader to rest', async () => {
+      const s = await state();
+      return s && s.rests >= taken.rests + 2 && s.shown === s.restPresented && s.eventsTaken === s.eventsQueued;
+    });
+  };
   await until('the options window', async () => (await page.title()) === 'Talmora #2 options window' &&
                                                 (await state()).shown >= 1);
   return { page, state, until, rest, lines };
