@@ -10,6 +10,7 @@
 #include "platform/dos/escape.h"
 #include "state/text.h"
 #include "text/font.h"
+#include "text/glyph_rows.h"
 #include "text/layout.h"
 #include "text/markup.h"
 #include "text/widths.h"
@@ -18,13 +19,8 @@ namespace mag {
 
 namespace {
 
-constexpr int ROW_BYTES = 512;         // 256 texels of 2 bytes
+constexpr int ROW_BYTES = IMAGE_ROW_BYTES;
 constexpr int FULL_RIGHT_BYTES = 384;  // the part of a full picture's row in the right image
-constexpr int FIRST_GLYPH_ROW = 4;     // only cell rows 4..13 are copied
-constexpr int LAST_GLYPH_ROW = 13;
-constexpr int FONT_ROW_BYTES = 512;
-constexpr int FONT_CELL_ROW_BYTES = 16 * FONT_ROW_BYTES;
-constexpr int FONT_CELL_BYTES = 32;
 
 // Far more lines than 250 pairs hold; keeps every row count inside LONG.
 constexpr LONG MAX_PICTURE_LINES = 1000000;
@@ -69,7 +65,7 @@ struct Pair {
 constexpr int LINE_BYTES = ROWS_PER_LINE * ROW_BYTES;
 
 // The images come uncleared: each line is zeroed just before the first write
-// to it, so that the glyphs merged into it find it still in the cache, instead
+// to it, so that the glyphs drawn into it find it still in the cache, instead
 // of the whole pair being zeroed ahead and fetched back line by line.
 // Everything that writes a line calls this first, through that line.
 void clear_lines(Pair& pair, int end_line) {
@@ -81,6 +77,51 @@ void clear_lines(Pair& pair, int end_line) {
     pair.cleared = end_line;
 }
 
+// The glyphs placed in one line of the pair and not drawn yet, kept apart
+// for each image (0 left, 1 right) in the order they were placed. Most lines
+// are drawn in one go when the layout leaves them; a line that something
+// else writes first (a picture) has what it got so far drawn just before.
+constexpr int MAX_LINE_GLYPHS = 264;  // more than an image line holds, the narrowest glyph being one texel
+struct LineGlyphs {
+    int line = -1;  // -1: none waiting
+    int count[2] = {0, 0};
+    int end[2] = {0, 0};             // byte just past the last glyph of each image
+    bool in_order[2] = {true, true};  // each glyph starts at or right of the end of the one before
+    PlacedGlyph glyph[2][MAX_LINE_GLYPHS];
+};
+LineGlyphs line_glyphs;
+
+void drop_line_glyphs() {
+    line_glyphs.line = -1;
+    for (int i = 0; i < 2; ++i) {
+        line_glyphs.count[i] = 0;
+        line_glyphs.end[i] = 0;
+        line_glyphs.in_order[i] = true;
+    }
+}
+
+// Draws the waiting glyphs into their line, zeroed first where it was not.
+// Into a line that nothing has written before, a texel row at a time;
+// otherwise (a picture, glyphs drawn before, glyphs out of order) glyph by
+// glyph, each keeping what lies beside it.
+void flush_line(Pair& pair) {
+    const int line = line_glyphs.line;
+    if (line < 0) return;
+    UBYTE* const images[2] = {pair.left + line * LINE_BYTES, pair.right + line * LINE_BYTES};
+    const std::uint16_t pictures[2] = {pair.left_pictures, pair.right_pictures};
+    const bool untouched = pair.cleared <= line && line_glyphs.in_order[0] && line_glyphs.in_order[1] &&
+                           (((pictures[0] | pictures[1]) >> line) & 1) == 0;
+    clear_lines(pair, line + 1);
+    for (int i = 0; i < 2; ++i) {
+        if (line_glyphs.count[i] == 0) continue;
+        if (untouched)
+            write_glyph_rows(images[i], line_glyphs.glyph[i], line_glyphs.count[i]);
+        else
+            merge_glyph_rows(images[i], line_glyphs.glyph[i], line_glyphs.count[i], ((pictures[i] >> line) & 1) != 0);
+    }
+    drop_line_glyphs();
+}
+
 void drop_unfinished_picture() {
     if (text.fp_clip_name != nullptr) std::fclose(text.fp_clip_name);
     text.fp_clip_name = nullptr;
@@ -90,132 +131,44 @@ void drop_unfinished_picture() {
     text.int_height_of_clip = 0;
 }
 
-// A glyph row is 2 to 30 bytes. It is merged into the image through a
-// 32-byte window, the bytes past the glyph written back unchanged: the same
-// few instructions for every width, where a copy call of the exact size
-// costs more than the copy itself. The window stays inside the image and the
-// font, both 256 rows of 512 bytes (glyph rows are at most row 253).
-constexpr int WINDOW_BYTES = 32;
-
-struct WindowMask {
-    std::uint64_t word[WINDOW_BYTES / 8];
-};
-
-constexpr std::array<WindowMask, WINDOW_BYTES + 1> make_window_masks() {
-    std::array<WindowMask, WINDOW_BYTES + 1> masks{};
-    for (int bytes = 0; bytes <= WINDOW_BYTES; ++bytes) {
-        for (int k = 0; k < bytes; ++k) masks[bytes].word[k / 8] |= std::uint64_t{0xFF} << (8 * (k % 8));
-    }
-    return masks;
-}
-constexpr std::array<WindowMask, WINDOW_BYTES + 1> window_masks = make_window_masks();
-
-inline std::uint64_t load64(const UBYTE* at) {
-    std::uint64_t word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-// Merges the first Words 64-bit words of the window: glyphs up to 8 texels
-// wide, most of them, need only half of it.
-template <int Words>
-inline void merge_glyph_row(UBYTE* to, const UBYTE* from, const WindowMask& mask) {
-    for (int k = 0; k < Words; ++k) {
-        const std::uint64_t word = load64(to + 8 * k) ^ ((load64(to + 8 * k) ^ load64(from + 8 * k)) & mask.word[k]);
-        std::memcpy(to + 8 * k, &word, sizeof word);
-    }
-}
-
-// Stores the first Words 64-bit words of the window, the bytes past the
-// glyph zero. Right where the window holds nothing worth keeping: no picture
-// in the line, and the pen only moves right along a line, so what lies past
-// the glyph is the line's zero fill, rewritten by the glyphs that follow.
-// Not reading the target also keeps each row clear of the store the glyph
-// before it just made there.
-template <int Words>
-inline void store_glyph_row(UBYTE* to, const UBYTE* from, const WindowMask& mask) {
-    for (int k = 0; k < Words; ++k) {
-        const std::uint64_t word = load64(from + 8 * k) & mask.word[k];
-        std::memcpy(to + 8 * k, &word, sizeof word);
-    }
-}
-
-// A glyph's rows through a window of Words 64-bit words: stored over a
-// clear line (Store), else merged.
-template <bool Store, int Words>
-void window_rows(UBYTE* target, const UBYTE* source, const WindowMask& mask) {
-    for (int r = FIRST_GLYPH_ROW; r <= LAST_GLYPH_ROW; ++r) {
-        if constexpr (Store)
-            store_glyph_row<Words>(target + r * ROW_BYTES, source + r * FONT_ROW_BYTES, mask);
-        else
-            merge_glyph_row<Words>(target + r * ROW_BYTES, source + r * FONT_ROW_BYTES, mask);
-    }
-}
-
-// The same through the narrower window where the glyph fits it.
-template <bool Store>
-void window_rows(UBYTE* target, const UBYTE* source, int bytes) {
-    if (bytes <= WINDOW_BYTES / 2)
-        window_rows<Store, WINDOW_BYTES / 16>(target, source, window_masks[bytes]);
-    else
-        window_rows<Store, WINDOW_BYTES / 8>(target, source, window_masks[bytes]);
-}
-
-// Copies cell columns first..last of the cell to column `column` of the
-// image, in line `line`. Callers keep column + width within the image and
-// line below 16; the cell is at most 223, inside the font image.
-void draw_cell_columns(const Pair& pair, UBYTE* image, int column, int cell, int first, int last) {
-    if (text.image_font == nullptr) return;
-    const auto* font = reinterpret_cast<const UBYTE*>(text.image_font);
+// Notes cell columns first..last of the cell at column `column` of the image
+// (0 left, 1 right), in the pair's current line, to be drawn with the line.
+// Callers keep column + width within the image and line below 16; the cell
+// is at most 223, inside the font image.
+void note_cell_columns(Pair& pair, int image, int column, int cell, int first, int last) {
+    if (!font_arranged()) return;
     const int bytes = (last - first + 1) * 2;
     if (bytes <= 0) return;
-    const UBYTE* source = font + (cell / 16) * FONT_CELL_ROW_BYTES + (cell % 16) * FONT_CELL_BYTES + first * 2;
-    UBYTE* target = image + pair.line * ROWS_PER_LINE * ROW_BYTES + column * 2;
-    const std::uint16_t pictures = image == pair.left ? pair.left_pictures : pair.right_pictures;
-    if (!pair.colour && bytes <= WINDOW_BYTES && column * 2 + WINDOW_BYTES <= ROW_BYTES &&
-        ((pictures >> pair.line) & 1) == 0) {
-        window_rows<true>(target, source, bytes);
-        return;
+    if (line_glyphs.line != pair.line || line_glyphs.count[image] == MAX_LINE_GLYPHS) {
+        flush_line(pair);
+        line_glyphs.line = pair.line;
     }
-    // Near the row's end the window would run into the next row, and over a
-    // picture it would wipe the texels past the glyph: the window is merged.
-    if (!pair.colour && bytes <= WINDOW_BYTES) {
-        window_rows<false>(target, source, bytes);
-        return;
-    }
-    for (int r = FIRST_GLYPH_ROW; r <= LAST_GLYPH_ROW; ++r) {
-        const UBYTE* from = source + r * FONT_ROW_BYTES;
-        UBYTE* to = target + r * ROW_BYTES;
-        if (!pair.colour) {
-            std::memcpy(to, from, static_cast<std::size_t>(bytes));
-            continue;
-        }
-        // Colour mode paints only the glyph's lit texels and keeps what lies
-        // under the rest (a picture, or transparent black).
-        for (int b = 0; b < bytes; b += 2) {
-            if (from[b] == 0xFF) {
-                to[b] = pair.colour_hi;
-                to[b + 1] = pair.colour_lo;
-            }
-        }
-    }
+    const int target = column * 2;
+    if (target < line_glyphs.end[image]) line_glyphs.in_order[image] = false;
+    line_glyphs.end[image] = target + bytes;
+    line_glyphs.glyph[image][line_glyphs.count[image]++] = PlacedGlyph{
+        static_cast<std::uint32_t>(cell * 32 + first * 2),
+        static_cast<std::uint16_t>(target),
+        static_cast<UBYTE>(bytes),
+        pair.colour,
+        pair.colour_hi,
+        pair.colour_lo};
 }
 
 // Places a glyph of the given width. Returns false when it does not fit in
 // this pair: the line break it caused was the pair's last line.
 bool place_glyph(Pair& pair, int width, int cell) {
     for (;;) {
-        clear_lines(pair, pair.line + 1);
         if (!pair.right_half && !pair.beside) {
             if (pair.x + width <= LEFT_WIDTH) {
-                draw_cell_columns(pair, pair.left, pair.x, cell, 0, width - 1);
+                note_cell_columns(pair, 0, pair.x, cell, 0, width - 1);
                 pair.x += width;
             } else {
                 // Split at the seam: the glyph's first columns end the left
                 // image, the rest start the right one.
                 const int fit = LEFT_WIDTH - pair.x;
-                if (fit > 0) draw_cell_columns(pair, pair.left, pair.x, cell, 0, fit - 1);
-                draw_cell_columns(pair, pair.right, 0, cell, fit, width - 1);
+                if (fit > 0) note_cell_columns(pair, 0, pair.x, cell, 0, fit - 1);
+                note_cell_columns(pair, 1, 0, cell, fit, width - 1);
                 pair.x = pair.x + width - LEFT_WIDTH;
                 pair.right_half = true;
             }
@@ -228,7 +181,7 @@ bool place_glyph(Pair& pair, int width, int cell) {
             if (pair.line >= LINES_PER_PAIR) return false;
             continue;
         }
-        draw_cell_columns(pair, pair.right, pair.x, cell, 0, width - 1);
+        note_cell_columns(pair, 1, pair.x, cell, 0, width - 1);
         pair.x += width;
         return true;
     }
@@ -317,6 +270,7 @@ LONG read_picture_lines(Pair& pair, Picture kind, int first_line, LONG lines) {
     const LONG fitted = std::min<LONG>(lines, LINES_PER_PAIR - first_line);
     const LONG first = first_line * ROWS_PER_LINE;
     const LONG rows = std::max<LONG>(fitted, 0) * ROWS_PER_LINE;
+    flush_line(pair);
     clear_lines(pair, first_line + static_cast<int>(std::max<LONG>(fitted, 0)));
     const auto lines_read = static_cast<std::uint16_t>(((1u << std::max<LONG>(fitted, 0)) - 1) << first_line);
     if (kind != Picture::right) pair.left_pictures |= lines_read;
@@ -345,6 +299,32 @@ LONG read_picture_lines(Pair& pair, Picture kind, int first_line, LONG lines) {
     }
     return fitted;
 }
+
+// The text beside a left picture goes back to the margin once the line is
+// below the picture. Looked at for every byte that reaches this test, before
+// it is laid out.
+void end_beside(Pair& pair) {
+    if (pair.beside && text.unfinished_left_pict == 0 && pair.line >= pair.pict_first_line + pair.left_pict_height)
+        pair.beside = false;
+}
+
+// The font cell of each byte that lays out a glyph whatever came before it
+// (a blank for TAB and the thin space), else -1: the markup and the control
+// bytes, which dispatch handles.
+constexpr std::array<short, 256> make_glyph_cells() {
+    std::array<short, 256> cells{};
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<UBYTE>(b);
+        if (byte == TAB || byte == THIN_SPACE)
+            cells[b] = 0;
+        else if (byte < 0x20 || is_markup_byte(byte))
+            cells[b] = -1;
+        else
+            cells[b] = static_cast<short>(b - 32);
+    }
+    return cells;
+}
+constexpr std::array<short, 256> glyph_cells = make_glyph_cells();
 
 // The byte at the cursor has ended the pair; it is dispatched first in the
 // next one.
@@ -391,10 +371,7 @@ Step dispatch(Pair& pair, int test) {
             test = TEST_BESIDE_END;
             continue;
         }
-        if (test <= TEST_BESIDE_END && pair.beside && text.unfinished_left_pict == 0 &&
-            pair.line >= pair.pict_first_line + pair.left_pict_height) {
-            pair.beside = false;
-        }
+        if (test <= TEST_BESIDE_END) end_beside(pair);
         if (test <= TEST_RIGHT && b == RIGHT_TAG) {
             if (!parse_picture_tag(RIGHT_TAG, name, height)) return text_ends_in_tag();
             height = std::max<LONG>(height, 0);
@@ -456,12 +433,15 @@ Step dispatch(Pair& pair, int test) {
 }  // namespace
 
 void begin_article_layout() {
+    arrange_font(reinterpret_cast<const UBYTE*>(text.image_font));
     drop_unfinished_picture();
     carry = Carry{};
 }
 
 int lay_out_pair(UBYTE* left, UBYTE* right) {
     Pair pair{left, right};
+    // Glyphs left waiting by a pair that failed belong to its images.
+    drop_line_glyphs();
 
     // Pictures left unfinished by the previous pair go on at its top.
     if (text.unfinished_full_pict != 0) {
@@ -497,6 +477,20 @@ int lay_out_pair(UBYTE* left, UBYTE* right) {
         if (advance) {
             ++text.j;
             test = TEST_FULL;
+            // Most bytes are glyphs: they go the way dispatch would take
+            // them, without its tests for tags.
+            if (text.j < text.file_size) {
+                const UBYTE b = text.text_article[text.j];
+                const int cell = glyph_cells[b];
+                if (cell >= 0) {
+                    end_beside(pair);
+                    if (!place_glyph(pair, glyph_widths[b], cell)) {
+                        finish_waiting(TEST_FULL);
+                        break;
+                    }
+                    continue;
+                }
+            }
         }
         advance = true;
         const Step step = dispatch(pair, test);
@@ -504,6 +498,7 @@ int lay_out_pair(UBYTE* left, UBYTE* right) {
         if (step == Step::finished) break;
     }
     carry.last_line = pair.line;
+    flush_line(pair);
     clear_lines(pair, LINES_PER_PAIR);
     return 1;
 }
