@@ -78,47 +78,33 @@ void clear_lines(Pair& pair, int end_line) {
 }
 
 // The glyphs placed in one line of the pair and not drawn yet, kept apart
-// for each image (0 left, 1 right) in the order they were placed. Most lines
-// are drawn in one go when the layout leaves them; a line that something
-// else writes first (a picture) has what it got so far drawn just before.
+// for each image (0 left, 1 right) in the order they were placed. They are
+// drawn together when the layout leaves the line, or before anything else
+// writes into it (a picture); drawing them then, in the same order, leaves
+// the same texels as drawing each as it came.
 constexpr int MAX_LINE_GLYPHS = 264;  // more than an image line holds, the narrowest glyph being one texel
 struct LineGlyphs {
     int line = -1;  // -1: none waiting
     int count[2] = {0, 0};
-    int end[2] = {0, 0};             // byte just past the last glyph of each image
-    bool in_order[2] = {true, true};  // each glyph starts at or right of the end of the one before
     PlacedGlyph glyph[2][MAX_LINE_GLYPHS];
 };
 LineGlyphs line_glyphs;
 
 void drop_line_glyphs() {
     line_glyphs.line = -1;
-    for (int i = 0; i < 2; ++i) {
-        line_glyphs.count[i] = 0;
-        line_glyphs.end[i] = 0;
-        line_glyphs.in_order[i] = true;
-    }
+    line_glyphs.count[0] = 0;
+    line_glyphs.count[1] = 0;
 }
 
 // Draws the waiting glyphs into their line, zeroed first where it was not.
-// Into a line that nothing has written before, a texel row at a time;
-// otherwise (a picture, glyphs drawn before, glyphs out of order) glyph by
-// glyph, each keeping what lies beside it.
 void flush_line(Pair& pair) {
     const int line = line_glyphs.line;
     if (line < 0) return;
-    UBYTE* const images[2] = {pair.left + line * LINE_BYTES, pair.right + line * LINE_BYTES};
-    const std::uint16_t pictures[2] = {pair.left_pictures, pair.right_pictures};
-    const bool untouched = pair.cleared <= line && line_glyphs.in_order[0] && line_glyphs.in_order[1] &&
-                           (((pictures[0] | pictures[1]) >> line) & 1) == 0;
     clear_lines(pair, line + 1);
-    for (int i = 0; i < 2; ++i) {
-        if (line_glyphs.count[i] == 0) continue;
-        if (untouched)
-            write_glyph_rows(images[i], line_glyphs.glyph[i], line_glyphs.count[i]);
-        else
-            merge_glyph_rows(images[i], line_glyphs.glyph[i], line_glyphs.count[i], ((pictures[i] >> line) & 1) != 0);
-    }
+    draw_glyph_rows(pair.left + line * LINE_BYTES, line_glyphs.glyph[0], line_glyphs.count[0],
+                    ((pair.left_pictures >> line) & 1) != 0);
+    draw_glyph_rows(pair.right + line * LINE_BYTES, line_glyphs.glyph[1], line_glyphs.count[1],
+                    ((pair.right_pictures >> line) & 1) != 0);
     drop_line_glyphs();
 }
 
@@ -143,12 +129,9 @@ void note_cell_columns(Pair& pair, int image, int column, int cell, int first, i
         flush_line(pair);
         line_glyphs.line = pair.line;
     }
-    const int target = column * 2;
-    if (target < line_glyphs.end[image]) line_glyphs.in_order[image] = false;
-    line_glyphs.end[image] = target + bytes;
     line_glyphs.glyph[image][line_glyphs.count[image]++] = PlacedGlyph{
-        static_cast<std::uint32_t>(cell * 32 + first * 2),
-        static_cast<std::uint16_t>(target),
+        static_cast<std::uint16_t>(cell * 32 + first * 2),
+        static_cast<std::uint16_t>(column * 2),
         static_cast<UBYTE>(bytes),
         pair.colour,
         pair.colour_hi,
@@ -185,6 +168,65 @@ bool place_glyph(Pair& pair, int width, int cell) {
         pair.x += width;
         return true;
     }
+}
+
+// The font cell of each byte that lays out a glyph whatever came before it
+// (a blank for TAB and the thin space), else -1: the markup and the control
+// bytes, which dispatch handles.
+constexpr std::array<short, 256> make_glyph_cells() {
+    std::array<short, 256> cells{};
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<UBYTE>(b);
+        if (byte == TAB || byte == THIN_SPACE)
+            cells[b] = 0;
+        else if (byte < 0x20 || is_markup_byte(byte))
+            cells[b] = -1;
+        else
+            cells[b] = static_cast<short>(b - 32);
+    }
+    return cells;
+}
+constexpr std::array<short, 256> glyph_cells = make_glyph_cells();
+
+// Lays out the glyph bytes from the cursor on that fit in the pen's image
+// line as they come, as place_glyph would: most of the text. Stops before
+// the first other byte, or a glyph that breaks the line or crosses the
+// seam; leaves the cursor on the last byte laid out. Returns false when the
+// byte under the cursor is not one of them (nothing laid out). Not beside a
+// left picture, where each byte may end the text's place beside it.
+bool place_glyph_run(Pair& pair) {
+    if (pair.beside || !font_arranged()) return false;
+    const UBYTE* const bytes = text.text_article;
+    const LONG size = text.file_size;
+    LONG j = text.j;
+    const int image = pair.right_half ? 1 : 0;
+    const int limit = pair.right_half ? RIGHT_WIDTH : LEFT_WIDTH;
+    int x = pair.x;
+    if (j >= size || glyph_cells[bytes[j]] < 0 || x + glyph_widths[bytes[j]] > limit) return false;
+    if (line_glyphs.line != pair.line) {
+        flush_line(pair);
+        line_glyphs.line = pair.line;
+    }
+    PlacedGlyph* const glyphs = line_glyphs.glyph[image];
+    int count = line_glyphs.count[image];
+    if (count == MAX_LINE_GLYPHS) return false;
+    const PlacedGlyph looks{0, 0, 0, pair.colour, pair.colour_hi, pair.colour_lo};
+    do {
+        const UBYTE b = bytes[j];
+        const int width = glyph_widths[b];
+        PlacedGlyph glyph = looks;
+        glyph.source = static_cast<std::uint16_t>(glyph_cells[b] * 32);
+        glyph.target = static_cast<std::uint16_t>(2 * x);
+        glyph.bytes = static_cast<UBYTE>(2 * width);
+        glyphs[count++] = glyph;
+        x += width;
+        ++j;
+    } while (j < size && glyph_cells[bytes[j]] >= 0 && x + glyph_widths[bytes[j]] <= limit &&
+             count < MAX_LINE_GLYPHS);
+    line_glyphs.count[image] = count;
+    pair.x = x;
+    text.j = j - 1;
+    return true;
 }
 
 LONG parse_height(const UBYTE* text, LONG length) {
@@ -307,24 +349,6 @@ void end_beside(Pair& pair) {
     if (pair.beside && text.unfinished_left_pict == 0 && pair.line >= pair.pict_first_line + pair.left_pict_height)
         pair.beside = false;
 }
-
-// The font cell of each byte that lays out a glyph whatever came before it
-// (a blank for TAB and the thin space), else -1: the markup and the control
-// bytes, which dispatch handles.
-constexpr std::array<short, 256> make_glyph_cells() {
-    std::array<short, 256> cells{};
-    for (int b = 0; b < 256; ++b) {
-        const auto byte = static_cast<UBYTE>(b);
-        if (byte == TAB || byte == THIN_SPACE)
-            cells[b] = 0;
-        else if (byte < 0x20 || is_markup_byte(byte))
-            cells[b] = -1;
-        else
-            cells[b] = static_cast<short>(b - 32);
-    }
-    return cells;
-}
-constexpr std::array<short, 256> glyph_cells = make_glyph_cells();
 
 // The byte at the cursor has ended the pair; it is dispatched first in the
 // next one.
@@ -477,20 +501,9 @@ int lay_out_pair(UBYTE* left, UBYTE* right) {
         if (advance) {
             ++text.j;
             test = TEST_FULL;
-            // Most bytes are glyphs: they go the way dispatch would take
-            // them, without its tests for tags.
-            if (text.j < text.file_size) {
-                const UBYTE b = text.text_article[text.j];
-                const int cell = glyph_cells[b];
-                if (cell >= 0) {
-                    end_beside(pair);
-                    if (!place_glyph(pair, glyph_widths[b], cell)) {
-                        finish_waiting(TEST_FULL);
-                        break;
-                    }
-                    continue;
-                }
-            }
+            // Most bytes are glyphs that fit the line: they go the way
+            // dispatch would take them, without its tests for tags.
+            if (place_glyph_run(pair)) continue;
         }
         advance = true;
         const Step step = dispatch(pair, test);
