@@ -274,34 +274,32 @@ bool open_picture(const std::string& name) {
         Printf("can't open file %s\n", EscapeForConsole(name).c_str());
         return false;
     }
+    ReadUnbuffered(text.fp_clip_name);
     return true;
 }
 
-// A full picture's rows as the file holds them: 448 texels, the left image's
-// 256 then the right image's 192.
-constexpr int FULL_ROW_BYTES = ROW_BYTES + FULL_RIGHT_BYTES;
-
-// Where a full picture's rows for one pair are read before they are split
-// between the two images: one read a pair instead of two a row, each of which
-// cost a call into the system once the stream's buffer ran dry.
-std::array<UBYTE, LINES_PER_PAIR * ROWS_PER_LINE * FULL_ROW_BYTES> full_rows;
+// Where a full picture's rows for one pair go. The file holds rows of 448
+// texels: the left image's 256, then the right image's 192. All are read in
+// one call, straight into the images.
+std::array<ReadPart, 2 * LINES_PER_PAIR * ROWS_PER_LINE> full_row_parts;
 
 // Reads `rows` rows of a full picture into the pair from texel row `first`
 // down. A short file fills what it has, in the order of its bytes, and leaves
 // the rest as it is.
 void read_full_rows(Pair& pair, LONG first, LONG rows) {
-    const std::size_t got =
-        std::fread(full_rows.data(), 1, static_cast<std::size_t>(rows) * FULL_ROW_BYTES, text.fp_clip_name);
-    const UBYTE* from = full_rows.data();
-    std::size_t left_over = got;
-    for (LONG row = first; left_over > 0; ++row) {
-        const std::size_t left = std::min<std::size_t>(left_over, ROW_BYTES);
-        std::memcpy(pair.left + row * ROW_BYTES, from, left);
-        const std::size_t right = std::min<std::size_t>(left_over - left, FULL_RIGHT_BYTES);
-        std::memcpy(pair.right + row * ROW_BYTES, from + left, right);
-        from += left + right;
-        left_over -= left + right;
+    std::size_t parts = 0;
+    for (LONG row = first; row < first + rows; ++row) {
+        full_row_parts[parts++] = {pair.left + row * ROW_BYTES, ROW_BYTES};
+        full_row_parts[parts++] = {pair.right + row * ROW_BYTES, FULL_RIGHT_BYTES};
     }
+    ReadParts(text.fp_clip_name, full_row_parts.data(), parts);
+}
+
+// A half-width picture's rows lie one after the other in its image, as in
+// the file: one read.
+void read_half_rows(UBYTE* to, std::size_t bytes) {
+    const ReadPart part{to, bytes};
+    ReadParts(text.fp_clip_name, &part, 1);
 }
 
 // Reads up to `lines` lines of the open picture into the pair from line
@@ -317,18 +315,16 @@ LONG read_picture_lines(Pair& pair, Picture kind, int first_line, LONG lines) {
     const auto lines_read = static_cast<std::uint16_t>(((1u << std::max<LONG>(fitted, 0)) - 1) << first_line);
     if (kind != Picture::right) pair.left_pictures |= lines_read;
     if (kind != Picture::left) pair.right_pictures |= lines_read;
-    // A half-width picture's rows lie one after the other in its image, as in
-    // the file: one read.
     const auto half_bytes = static_cast<std::size_t>(rows) * ROW_BYTES;
     switch (kind) {
         case Picture::full:
             if (rows > 0) read_full_rows(pair, first, rows);
             break;
         case Picture::left:
-            if (rows > 0) std::fread(pair.left + first * ROW_BYTES, 1, half_bytes, text.fp_clip_name);
+            if (rows > 0) read_half_rows(pair.left + first * ROW_BYTES, half_bytes);
             break;
         case Picture::right:
-            if (rows > 0) std::fread(pair.right + first * ROW_BYTES, 1, half_bytes, text.fp_clip_name);
+            if (rows > 0) read_half_rows(pair.right + first * ROW_BYTES, half_bytes);
             break;
     }
     if (fitted < lines) {
