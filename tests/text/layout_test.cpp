@@ -240,6 +240,25 @@ TEST_F(ArticleTest, ArticlesGiveTheirTexelsPairsAndEndLine) {
                  for (int c = 2; c < 16; ++c) EXPECT_EQ(texel(0, 256 + c, r), picture_texel(r, c));
              }
          }},
+        {"glyphs before a picture tag on their line lie under the picture, those after it over it", false,
+         repeat("W", 21) + "f" + "A" + right_tag(RIGHT, "1") + "B" + END, 2, 16,
+         [] {
+             EXPECT_EQ(texel(0, 0, 4), glyph_texel('W', 4, 0));
+             for (int r = 4; r <= 13; ++r) {
+                 EXPECT_EQ(texel(0, 256, r), picture_texel(r, 0)) << "A came before the picture";
+                 EXPECT_EQ(texel(0, 256 + 8, r), glyph_texel('B', r, 0)) << "B goes on after A";
+                 EXPECT_EQ(texel(0, 256 + 15, r), picture_texel(r, 15));
+             }
+         }},
+        {"a coloured glyph wider than eight texels is painted to its last texel", true,
+         colour_tag("000", "252") + "W" + COLOUR_OFF + "i" + END, 2, 16,
+         [] {
+             for (int r = 4; r <= 13; ++r) {
+                 for (int c = 0; c < 12; ++c)
+                     EXPECT_EQ(texel(0, c, r), (r + c) % 2 == 0 ? 0xFC00 : 0) << "row " << r << " column " << c;
+                 EXPECT_EQ(texel(0, 12, r), r % 2 == 0 ? LIT : UNLIT) << "i after colour off";
+             }
+         }},
         {"a glyph ending the left image keeps the first texels of the rows below", false,
          repeat("W", 21) + "f" + END, 2, 16,
          [] {
