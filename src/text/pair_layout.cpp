@@ -285,21 +285,32 @@ std::array<ReadPart, 2 * LINES_PER_PAIR * ROWS_PER_LINE> full_row_parts;
 
 // Reads `rows` rows of a full picture into the pair from texel row `first`
 // down. A short file fills what it has, in the order of its bytes, and leaves
-// the rest as it is.
-void read_full_rows(Pair& pair, LONG first, LONG rows) {
+// the rest as it is, but for the left image's rows from `fresh_row` on, which
+// nothing has written yet: there it is zeroed.
+void read_full_rows(Pair& pair, LONG first, LONG rows, LONG fresh_row) {
     std::size_t parts = 0;
     for (LONG row = first; row < first + rows; ++row) {
         full_row_parts[parts++] = {pair.left + row * ROW_BYTES, ROW_BYTES};
         full_row_parts[parts++] = {pair.right + row * ROW_BYTES, FULL_RIGHT_BYTES};
     }
-    ReadParts(text.fp_clip_name, full_row_parts.data(), parts);
+    std::size_t got = ReadParts(text.fp_clip_name, full_row_parts.data(), parts);
+    for (std::size_t k = 0; k < parts; ++k) {
+        const std::size_t filled = std::min(got, full_row_parts[k].bytes);
+        got -= filled;
+        if (k % 2 == 0 && first + static_cast<LONG>(k / 2) >= fresh_row && filled < full_row_parts[k].bytes)
+            std::memset(static_cast<UBYTE*>(full_row_parts[k].data) + filled, 0, full_row_parts[k].bytes - filled);
+    }
 }
 
 // A half-width picture's rows lie one after the other in its image, as in
-// the file: one read.
-void read_half_rows(UBYTE* to, std::size_t bytes) {
+// the file: one read. What a short file leaves out of them is left as it is,
+// but from byte `fresh` on, which nothing has written yet: there it is
+// zeroed.
+void read_half_rows(UBYTE* to, std::size_t bytes, std::size_t fresh) {
     const ReadPart part{to, bytes};
-    ReadParts(text.fp_clip_name, &part, 1);
+    const std::size_t got = ReadParts(text.fp_clip_name, &part, 1);
+    const std::size_t from = std::max(got, fresh);
+    if (from < bytes) std::memset(to + from, 0, bytes - from);
 }
 
 // Reads up to `lines` lines of the open picture into the pair from line
@@ -310,21 +321,34 @@ LONG read_picture_lines(Pair& pair, Picture kind, int first_line, LONG lines) {
     const LONG fitted = std::min<LONG>(lines, LINES_PER_PAIR - first_line);
     const LONG first = first_line * ROWS_PER_LINE;
     const LONG rows = std::max<LONG>(fitted, 0) * ROWS_PER_LINE;
+    const int end_line = first_line + static_cast<int>(std::max<LONG>(fitted, 0));
     flush_line(pair);
-    clear_lines(pair, first_line + static_cast<int>(std::max<LONG>(fitted, 0)));
+    clear_lines(pair, first_line);
+    // The lines from `fresh` down hold nothing yet. Only the image beside the
+    // picture is zeroed there (for a full picture the right one, whose last
+    // 64 columns it leaves): the picture's own texels are read over it, and
+    // what a short file leaves out of them is zeroed after.
+    const int fresh = std::max(pair.cleared, first_line);
+    if (fresh < end_line) {
+        UBYTE* beside = kind == Picture::right ? pair.left : pair.right;
+        std::memset(beside + fresh * LINE_BYTES, 0, static_cast<std::size_t>(end_line - fresh) * LINE_BYTES);
+        pair.cleared = end_line;
+    }
+    const LONG fresh_row = static_cast<LONG>(fresh) * ROWS_PER_LINE;
     const auto lines_read = static_cast<std::uint16_t>(((1u << std::max<LONG>(fitted, 0)) - 1) << first_line);
     if (kind != Picture::right) pair.left_pictures |= lines_read;
     if (kind != Picture::left) pair.right_pictures |= lines_read;
     const auto half_bytes = static_cast<std::size_t>(rows) * ROW_BYTES;
+    const auto half_fresh = static_cast<std::size_t>(std::max<LONG>(fresh_row - first, 0)) * ROW_BYTES;
     switch (kind) {
         case Picture::full:
-            if (rows > 0) read_full_rows(pair, first, rows);
+            if (rows > 0) read_full_rows(pair, first, rows, fresh_row);
             break;
         case Picture::left:
-            if (rows > 0) read_half_rows(pair.left + first * ROW_BYTES, half_bytes);
+            if (rows > 0) read_half_rows(pair.left + first * ROW_BYTES, half_bytes, half_fresh);
             break;
         case Picture::right:
-            if (rows > 0) read_half_rows(pair.right + first * ROW_BYTES, half_bytes);
+            if (rows > 0) read_half_rows(pair.right + first * ROW_BYTES, half_bytes, half_fresh);
             break;
     }
     if (fitted < lines) {
