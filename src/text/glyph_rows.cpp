@@ -25,6 +25,10 @@ typedef std::uint16_t Texels __attribute__((vector_size(VECTOR_BYTES)));
 // into the slack after the last.
 std::array<UBYTE, GLYPH_ROWS * TABLE_ROW_BYTES + WINDOW_BYTES> glyph_table;
 bool have_font = false;
+// Cells whose copied rows are all zero (the space, as a rule): such a glyph
+// changes nothing where it would store zeros over zeros, or paint no lit
+// texel.
+std::array<bool, FONT_CELLS> blank_cells;
 
 // Where glyph row r (4..13) of the table starts.
 inline std::size_t table_row(int r) { return static_cast<std::size_t>(r - FIRST_GLYPH_ROW) * TABLE_ROW_BYTES; }
@@ -94,6 +98,7 @@ void paint_rows(UBYTE* to, const UBYTE* from, const Texels* mask, const PlacedGl
 
 template <int Vectors>
 void draw_glyph(UBYTE* line, const PlacedGlyph& glyph, bool picture) {
+    if (blank_cells[glyph.source / CELL_ROW_BYTES] && (glyph.colour || !picture)) return;
     Texels mask[Vectors];
     std::memcpy(mask, window_masks[glyph.bytes].data(), sizeof mask);
     UBYTE* const to = line + glyph.target;
@@ -119,6 +124,12 @@ void arrange_font(const UBYTE* font) {
             const UBYTE* from = font + (16 * (cell / 16) + r) * FONT_ROW_BYTES + CELL_ROW_BYTES * (cell % 16);
             std::memcpy(glyph_table.data() + table_row(r) + CELL_ROW_BYTES * cell, from, CELL_ROW_BYTES);
         }
+    }
+    for (int cell = 0; cell < FONT_CELLS; ++cell) {
+        bool blank = true;
+        for (int r = FIRST_GLYPH_ROW; r <= LAST_GLYPH_ROW; ++r)
+            for (int b = 0; b < CELL_ROW_BYTES; ++b) blank = blank && glyph_table[table_row(r) + CELL_ROW_BYTES * cell + b] == 0;
+        blank_cells[cell] = blank;
     }
 }
 

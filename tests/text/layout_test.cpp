@@ -2,6 +2,7 @@
 // pictures and colour, checked texel by texel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -285,6 +286,29 @@ TEST_F(ArticleTest, ArticlesGiveTheirTexelsPairsAndEndLine) {
         }
         c.check();
         mag::free_article_data();
+    }
+}
+
+// A font whose space cell is blank, as real fonts have it: a blank glyph
+// still replaces a picture under it, and stays out of the way where it has
+// nothing to paint.
+TEST_F(ArticleTest, ABlankCellClearsAPictureUnderItUnlessColoured) {
+    Bytes font = coded_font();
+    for (int r = 0; r < 16; ++r) std::fill_n(font.begin() + r * 512, 32, UBYTE{0});
+    use_font(font);
+    const std::string full_left = repeat("W", 21) + "f";
+    ASSERT_EQ(render(right_tag(RIGHT, "2") + full_left + "  A\n" + full_left + colour_tag("000", "252") + "  " +
+                     COLOUR_OFF + "A" + END),
+              1);
+    for (int r = 4; r <= 13; ++r) {
+        SCOPED_TRACE(r);
+        for (int c = 0; c < 12; ++c) {
+            EXPECT_EQ(texel(0, 256 + c, row(0, r)), 0) << "two spaces over the picture";
+            EXPECT_EQ(texel(0, 256 + c, row(1, r)), picture_texel(16 + r, c)) << "two coloured spaces";
+        }
+        EXPECT_EQ(texel(0, 256 + 12, row(0, r)), glyph_texel('A', r, 0));
+        EXPECT_EQ(texel(0, 256 + 20, row(0, r)), picture_texel(r, 20));
+        EXPECT_EQ(texel(0, 256 + 12, row(1, r)), glyph_texel('A', r, 0));
     }
 }
 
