@@ -126,10 +126,12 @@ void arrange_font(const UBYTE* font) {
         }
     }
     for (int cell = 0; cell < FONT_CELLS; ++cell) {
-        bool blank = true;
+        Texels lit{};
         for (int r = FIRST_GLYPH_ROW; r <= LAST_GLYPH_ROW; ++r)
-            for (int b = 0; b < CELL_ROW_BYTES; ++b) blank = blank && glyph_table[table_row(r) + CELL_ROW_BYTES * cell + b] == 0;
-        blank_cells[cell] = blank;
+            for (int k = 0; k < CELL_ROW_BYTES; k += VECTOR_BYTES)
+                lit |= load(glyph_table.data() + table_row(r) + CELL_ROW_BYTES * cell + k);
+        const Texels none{};
+        blank_cells[cell] = std::memcmp(&lit, &none, sizeof lit) == 0;
     }
 }
 
