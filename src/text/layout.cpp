@@ -106,9 +106,8 @@ int render_text(const char* path) {
         Printf("can't open file %s\n", path);
         return 0;
     }
-    long size = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
-    std::fseek(file, 0, SEEK_SET);
+    ReadUnbuffered(file);
+    const long size = FileBytes(file);
     if (size < 0) {
         std::fclose(file);
         Printf("can't open file %s\n", path);

@@ -10,6 +10,7 @@
 #include "platform/dos/escape.h"
 #include "state/text.h"
 #include "text/font.h"
+#include "text/glyph_rows.h"
 #include "text/layout.h"
 #include "text/markup.h"
 #include "text/widths.h"
@@ -18,13 +19,8 @@ namespace mag {
 
 namespace {
 
-constexpr int ROW_BYTES = 512;         // 256 texels of 2 bytes
+constexpr int ROW_BYTES = IMAGE_ROW_BYTES;
 constexpr int FULL_RIGHT_BYTES = 384;  // the part of a full picture's row in the right image
-constexpr int FIRST_GLYPH_ROW = 4;     // only cell rows 4..13 are copied
-constexpr int LAST_GLYPH_ROW = 13;
-constexpr int FONT_ROW_BYTES = 512;
-constexpr int FONT_CELL_ROW_BYTES = 16 * FONT_ROW_BYTES;
-constexpr int FONT_CELL_BYTES = 32;
 
 // Far more lines than 250 pairs hold; keeps every row count inside LONG.
 constexpr LONG MAX_PICTURE_LINES = 1000000;
@@ -69,7 +65,7 @@ struct Pair {
 constexpr int LINE_BYTES = ROWS_PER_LINE * ROW_BYTES;
 
 // The images come uncleared: each line is zeroed just before the first write
-// to it, so that the glyphs merged into it find it still in the cache, instead
+// to it, so that the glyphs drawn into it find it still in the cache, instead
 // of the whole pair being zeroed ahead and fetched back line by line.
 // Everything that writes a line calls this first, through that line.
 void clear_lines(Pair& pair, int end_line) {
@@ -81,6 +77,37 @@ void clear_lines(Pair& pair, int end_line) {
     pair.cleared = end_line;
 }
 
+// The glyphs placed in one line of the pair and not drawn yet, kept apart
+// for each image (0 left, 1 right) in the order they were placed. They are
+// drawn together when the layout leaves the line, or before anything else
+// writes into it (a picture); drawing them then, in the same order, leaves
+// the same texels as drawing each as it came.
+constexpr int MAX_LINE_GLYPHS = 264;  // more than an image line holds, the narrowest glyph being one texel
+struct LineGlyphs {
+    int line = -1;  // -1: none waiting
+    int count[2] = {0, 0};
+    PlacedGlyph glyph[2][MAX_LINE_GLYPHS];
+};
+LineGlyphs line_glyphs;
+
+void drop_line_glyphs() {
+    line_glyphs.line = -1;
+    line_glyphs.count[0] = 0;
+    line_glyphs.count[1] = 0;
+}
+
+// Draws the waiting glyphs into their line, zeroed first where it was not.
+void flush_line(Pair& pair) {
+    const int line = line_glyphs.line;
+    if (line < 0) return;
+    clear_lines(pair, line + 1);
+    draw_glyph_rows(pair.left + line * LINE_BYTES, line_glyphs.glyph[0], line_glyphs.count[0],
+                    ((pair.left_pictures >> line) & 1) != 0);
+    draw_glyph_rows(pair.right + line * LINE_BYTES, line_glyphs.glyph[1], line_glyphs.count[1],
+                    ((pair.right_pictures >> line) & 1) != 0);
+    drop_line_glyphs();
+}
+
 void drop_unfinished_picture() {
     if (text.fp_clip_name != nullptr) std::fclose(text.fp_clip_name);
     text.fp_clip_name = nullptr;
@@ -90,132 +117,41 @@ void drop_unfinished_picture() {
     text.int_height_of_clip = 0;
 }
 
-// A glyph row is 2 to 30 bytes. It is merged into the image through a
-// 32-byte window, the bytes past the glyph written back unchanged: the same
-// few instructions for every width, where a copy call of the exact size
-// costs more than the copy itself. The window stays inside the image and the
-// font, both 256 rows of 512 bytes (glyph rows are at most row 253).
-constexpr int WINDOW_BYTES = 32;
-
-struct WindowMask {
-    std::uint64_t word[WINDOW_BYTES / 8];
-};
-
-constexpr std::array<WindowMask, WINDOW_BYTES + 1> make_window_masks() {
-    std::array<WindowMask, WINDOW_BYTES + 1> masks{};
-    for (int bytes = 0; bytes <= WINDOW_BYTES; ++bytes) {
-        for (int k = 0; k < bytes; ++k) masks[bytes].word[k / 8] |= std::uint64_t{0xFF} << (8 * (k % 8));
-    }
-    return masks;
-}
-constexpr std::array<WindowMask, WINDOW_BYTES + 1> window_masks = make_window_masks();
-
-inline std::uint64_t load64(const UBYTE* at) {
-    std::uint64_t word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-// Merges the first Words 64-bit words of the window: glyphs up to 8 texels
-// wide, most of them, need only half of it.
-template <int Words>
-inline void merge_glyph_row(UBYTE* to, const UBYTE* from, const WindowMask& mask) {
-    for (int k = 0; k < Words; ++k) {
-        const std::uint64_t word = load64(to + 8 * k) ^ ((load64(to + 8 * k) ^ load64(from + 8 * k)) & mask.word[k]);
-        std::memcpy(to + 8 * k, &word, sizeof word);
-    }
-}
-
-// Stores the first Words 64-bit words of the window, the bytes past the
-// glyph zero. Right where the window holds nothing worth keeping: no picture
-// in the line, and the pen only moves right along a line, so what lies past
-// the glyph is the line's zero fill, rewritten by the glyphs that follow.
-// Not reading the target also keeps each row clear of the store the glyph
-// before it just made there.
-template <int Words>
-inline void store_glyph_row(UBYTE* to, const UBYTE* from, const WindowMask& mask) {
-    for (int k = 0; k < Words; ++k) {
-        const std::uint64_t word = load64(from + 8 * k) & mask.word[k];
-        std::memcpy(to + 8 * k, &word, sizeof word);
-    }
-}
-
-// A glyph's rows through a window of Words 64-bit words: stored over a
-// clear line (Store), else merged.
-template <bool Store, int Words>
-void window_rows(UBYTE* target, const UBYTE* source, const WindowMask& mask) {
-    for (int r = FIRST_GLYPH_ROW; r <= LAST_GLYPH_ROW; ++r) {
-        if constexpr (Store)
-            store_glyph_row<Words>(target + r * ROW_BYTES, source + r * FONT_ROW_BYTES, mask);
-        else
-            merge_glyph_row<Words>(target + r * ROW_BYTES, source + r * FONT_ROW_BYTES, mask);
-    }
-}
-
-// The same through the narrower window where the glyph fits it.
-template <bool Store>
-void window_rows(UBYTE* target, const UBYTE* source, int bytes) {
-    if (bytes <= WINDOW_BYTES / 2)
-        window_rows<Store, WINDOW_BYTES / 16>(target, source, window_masks[bytes]);
-    else
-        window_rows<Store, WINDOW_BYTES / 8>(target, source, window_masks[bytes]);
-}
-
-// Copies cell columns first..last of the cell to column `column` of the
-// image, in line `line`. Callers keep column + width within the image and
-// line below 16; the cell is at most 223, inside the font image.
-void draw_cell_columns(const Pair& pair, UBYTE* image, int column, int cell, int first, int last) {
-    if (text.image_font == nullptr) return;
-    const auto* font = reinterpret_cast<const UBYTE*>(text.image_font);
+// Notes cell columns first..last of the cell at column `column` of the image
+// (0 left, 1 right), in the pair's current line, to be drawn with the line.
+// Callers keep column + width within the image and line below 16; the cell
+// is at most 223, inside the font image.
+void note_cell_columns(Pair& pair, int image, int column, int cell, int first, int last) {
+    if (!font_arranged()) return;
     const int bytes = (last - first + 1) * 2;
     if (bytes <= 0) return;
-    const UBYTE* source = font + (cell / 16) * FONT_CELL_ROW_BYTES + (cell % 16) * FONT_CELL_BYTES + first * 2;
-    UBYTE* target = image + pair.line * ROWS_PER_LINE * ROW_BYTES + column * 2;
-    const std::uint16_t pictures = image == pair.left ? pair.left_pictures : pair.right_pictures;
-    if (!pair.colour && bytes <= WINDOW_BYTES && column * 2 + WINDOW_BYTES <= ROW_BYTES &&
-        ((pictures >> pair.line) & 1) == 0) {
-        window_rows<true>(target, source, bytes);
-        return;
+    if (line_glyphs.line != pair.line || line_glyphs.count[image] == MAX_LINE_GLYPHS) {
+        flush_line(pair);
+        line_glyphs.line = pair.line;
     }
-    // Near the row's end the window would run into the next row, and over a
-    // picture it would wipe the texels past the glyph: the window is merged.
-    if (!pair.colour && bytes <= WINDOW_BYTES) {
-        window_rows<false>(target, source, bytes);
-        return;
-    }
-    for (int r = FIRST_GLYPH_ROW; r <= LAST_GLYPH_ROW; ++r) {
-        const UBYTE* from = source + r * FONT_ROW_BYTES;
-        UBYTE* to = target + r * ROW_BYTES;
-        if (!pair.colour) {
-            std::memcpy(to, from, static_cast<std::size_t>(bytes));
-            continue;
-        }
-        // Colour mode paints only the glyph's lit texels and keeps what lies
-        // under the rest (a picture, or transparent black).
-        for (int b = 0; b < bytes; b += 2) {
-            if (from[b] == 0xFF) {
-                to[b] = pair.colour_hi;
-                to[b + 1] = pair.colour_lo;
-            }
-        }
-    }
+    line_glyphs.glyph[image][line_glyphs.count[image]++] = PlacedGlyph{
+        static_cast<std::uint16_t>(cell * 32 + first * 2),
+        static_cast<std::uint16_t>(column * 2),
+        static_cast<UBYTE>(bytes),
+        pair.colour,
+        pair.colour_hi,
+        pair.colour_lo};
 }
 
 // Places a glyph of the given width. Returns false when it does not fit in
 // this pair: the line break it caused was the pair's last line.
 bool place_glyph(Pair& pair, int width, int cell) {
     for (;;) {
-        clear_lines(pair, pair.line + 1);
         if (!pair.right_half && !pair.beside) {
             if (pair.x + width <= LEFT_WIDTH) {
-                draw_cell_columns(pair, pair.left, pair.x, cell, 0, width - 1);
+                note_cell_columns(pair, 0, pair.x, cell, 0, width - 1);
                 pair.x += width;
             } else {
                 // Split at the seam: the glyph's first columns end the left
                 // image, the rest start the right one.
                 const int fit = LEFT_WIDTH - pair.x;
-                if (fit > 0) draw_cell_columns(pair, pair.left, pair.x, cell, 0, fit - 1);
-                draw_cell_columns(pair, pair.right, 0, cell, fit, width - 1);
+                if (fit > 0) note_cell_columns(pair, 0, pair.x, cell, 0, fit - 1);
+                note_cell_columns(pair, 1, 0, cell, fit, width - 1);
                 pair.x = pair.x + width - LEFT_WIDTH;
                 pair.right_half = true;
             }
@@ -228,10 +164,69 @@ bool place_glyph(Pair& pair, int width, int cell) {
             if (pair.line >= LINES_PER_PAIR) return false;
             continue;
         }
-        draw_cell_columns(pair, pair.right, pair.x, cell, 0, width - 1);
+        note_cell_columns(pair, 1, pair.x, cell, 0, width - 1);
         pair.x += width;
         return true;
     }
+}
+
+// The font cell of each byte that lays out a glyph whatever came before it
+// (a blank for TAB and the thin space), else -1: the markup and the control
+// bytes, which dispatch handles.
+constexpr std::array<short, 256> make_glyph_cells() {
+    std::array<short, 256> cells{};
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<UBYTE>(b);
+        if (byte == TAB || byte == THIN_SPACE)
+            cells[b] = 0;
+        else if (byte < 0x20 || is_markup_byte(byte))
+            cells[b] = -1;
+        else
+            cells[b] = static_cast<short>(b - 32);
+    }
+    return cells;
+}
+constexpr std::array<short, 256> glyph_cells = make_glyph_cells();
+
+// Lays out the glyph bytes from the cursor on that fit in the pen's image
+// line as they come, as place_glyph would: most of the text. Stops before
+// the first other byte, or a glyph that breaks the line or crosses the
+// seam; leaves the cursor on the last byte laid out. Returns false when the
+// byte under the cursor is not one of them (nothing laid out). Not beside a
+// left picture, where each byte may end the text's place beside it.
+bool place_glyph_run(Pair& pair) {
+    if (pair.beside || !font_arranged()) return false;
+    const UBYTE* const bytes = text.text_article;
+    const LONG size = text.file_size;
+    LONG j = text.j;
+    const int image = pair.right_half ? 1 : 0;
+    const int limit = pair.right_half ? RIGHT_WIDTH : LEFT_WIDTH;
+    int x = pair.x;
+    if (j >= size || glyph_cells[bytes[j]] < 0 || x + glyph_widths[bytes[j]] > limit) return false;
+    if (line_glyphs.line != pair.line) {
+        flush_line(pair);
+        line_glyphs.line = pair.line;
+    }
+    PlacedGlyph* const glyphs = line_glyphs.glyph[image];
+    int count = line_glyphs.count[image];
+    if (count == MAX_LINE_GLYPHS) return false;
+    const PlacedGlyph looks{0, 0, 0, pair.colour, pair.colour_hi, pair.colour_lo};
+    do {
+        const UBYTE b = bytes[j];
+        const int width = glyph_widths[b];
+        PlacedGlyph glyph = looks;
+        glyph.source = static_cast<std::uint16_t>(glyph_cells[b] * 32);
+        glyph.target = static_cast<std::uint16_t>(2 * x);
+        glyph.bytes = static_cast<UBYTE>(2 * width);
+        glyphs[count++] = glyph;
+        x += width;
+        ++j;
+    } while (j < size && glyph_cells[bytes[j]] >= 0 && x + glyph_widths[bytes[j]] <= limit &&
+             count < MAX_LINE_GLYPHS);
+    line_glyphs.count[image] = count;
+    pair.x = x;
+    text.j = j - 1;
+    return true;
 }
 
 LONG parse_height(const UBYTE* text, LONG length) {
@@ -279,34 +274,43 @@ bool open_picture(const std::string& name) {
         Printf("can't open file %s\n", EscapeForConsole(name).c_str());
         return false;
     }
+    ReadUnbuffered(text.fp_clip_name);
     return true;
 }
 
-// A full picture's rows as the file holds them: 448 texels, the left image's
-// 256 then the right image's 192.
-constexpr int FULL_ROW_BYTES = ROW_BYTES + FULL_RIGHT_BYTES;
-
-// Where a full picture's rows for one pair are read before they are split
-// between the two images: one read a pair instead of two a row, each of which
-// cost a call into the system once the stream's buffer ran dry.
-std::array<UBYTE, LINES_PER_PAIR * ROWS_PER_LINE * FULL_ROW_BYTES> full_rows;
+// Where a full picture's rows for one pair go. The file holds rows of 448
+// texels: the left image's 256, then the right image's 192. All are read in
+// one call, straight into the images.
+std::array<ReadPart, 2 * LINES_PER_PAIR * ROWS_PER_LINE> full_row_parts;
 
 // Reads `rows` rows of a full picture into the pair from texel row `first`
 // down. A short file fills what it has, in the order of its bytes, and leaves
-// the rest as it is.
-void read_full_rows(Pair& pair, LONG first, LONG rows) {
-    const std::size_t got =
-        std::fread(full_rows.data(), 1, static_cast<std::size_t>(rows) * FULL_ROW_BYTES, text.fp_clip_name);
-    const UBYTE* from = full_rows.data();
-    std::size_t left_over = got;
-    for (LONG row = first; left_over > 0; ++row) {
-        const std::size_t left = std::min<std::size_t>(left_over, ROW_BYTES);
-        std::memcpy(pair.left + row * ROW_BYTES, from, left);
-        const std::size_t right = std::min<std::size_t>(left_over - left, FULL_RIGHT_BYTES);
-        std::memcpy(pair.right + row * ROW_BYTES, from + left, right);
-        from += left + right;
-        left_over -= left + right;
+// the rest as it is, but for the left image's rows from `fresh_row` on, which
+// nothing has written yet: there it is zeroed.
+void read_full_rows(Pair& pair, LONG first, LONG rows, LONG fresh_row) {
+    std::size_t parts = 0;
+    for (LONG row = first; row < first + rows; ++row) {
+        full_row_parts[parts++] = {pair.left + row * ROW_BYTES, ROW_BYTES};
+        full_row_parts[parts++] = {pair.right + row * ROW_BYTES, FULL_RIGHT_BYTES};
     }
+    std::size_t got = ReadParts(text.fp_clip_name, full_row_parts.data(), parts);
+    for (std::size_t k = 0; k < parts; ++k) {
+        const std::size_t filled = std::min(got, full_row_parts[k].bytes);
+        got -= filled;
+        if (k % 2 == 0 && first + static_cast<LONG>(k / 2) >= fresh_row && filled < full_row_parts[k].bytes)
+            std::memset(static_cast<UBYTE*>(full_row_parts[k].data) + filled, 0, full_row_parts[k].bytes - filled);
+    }
+}
+
+// A half-width picture's rows lie one after the other in its image, as in
+// the file: one read. What a short file leaves out of them is left as it is,
+// but from byte `fresh` on, which nothing has written yet: there it is
+// zeroed.
+void read_half_rows(UBYTE* to, std::size_t bytes, std::size_t fresh) {
+    const ReadPart part{to, bytes};
+    const std::size_t got = ReadParts(text.fp_clip_name, &part, 1);
+    const std::size_t from = std::max(got, fresh);
+    if (from < bytes) std::memset(to + from, 0, bytes - from);
 }
 
 // Reads up to `lines` lines of the open picture into the pair from line
@@ -317,22 +321,34 @@ LONG read_picture_lines(Pair& pair, Picture kind, int first_line, LONG lines) {
     const LONG fitted = std::min<LONG>(lines, LINES_PER_PAIR - first_line);
     const LONG first = first_line * ROWS_PER_LINE;
     const LONG rows = std::max<LONG>(fitted, 0) * ROWS_PER_LINE;
-    clear_lines(pair, first_line + static_cast<int>(std::max<LONG>(fitted, 0)));
+    const int end_line = first_line + static_cast<int>(std::max<LONG>(fitted, 0));
+    flush_line(pair);
+    clear_lines(pair, first_line);
+    // The lines from `fresh` down hold nothing yet. Only the image beside the
+    // picture is zeroed there (for a full picture the right one, whose last
+    // 64 columns it leaves): the picture's own texels are read over it, and
+    // what a short file leaves out of them is zeroed after.
+    const int fresh = std::max(pair.cleared, first_line);
+    if (fresh < end_line) {
+        UBYTE* beside = kind == Picture::right ? pair.left : pair.right;
+        std::memset(beside + fresh * LINE_BYTES, 0, static_cast<std::size_t>(end_line - fresh) * LINE_BYTES);
+        pair.cleared = end_line;
+    }
+    const LONG fresh_row = static_cast<LONG>(fresh) * ROWS_PER_LINE;
     const auto lines_read = static_cast<std::uint16_t>(((1u << std::max<LONG>(fitted, 0)) - 1) << first_line);
     if (kind != Picture::right) pair.left_pictures |= lines_read;
     if (kind != Picture::left) pair.right_pictures |= lines_read;
-    // A half-width picture's rows lie one after the other in its image, as in
-    // the file: one read.
     const auto half_bytes = static_cast<std::size_t>(rows) * ROW_BYTES;
+    const auto half_fresh = static_cast<std::size_t>(std::max<LONG>(fresh_row - first, 0)) * ROW_BYTES;
     switch (kind) {
         case Picture::full:
-            if (rows > 0) read_full_rows(pair, first, rows);
+            if (rows > 0) read_full_rows(pair, first, rows, fresh_row);
             break;
         case Picture::left:
-            if (rows > 0) std::fread(pair.left + first * ROW_BYTES, 1, half_bytes, text.fp_clip_name);
+            if (rows > 0) read_half_rows(pair.left + first * ROW_BYTES, half_bytes, half_fresh);
             break;
         case Picture::right:
-            if (rows > 0) std::fread(pair.right + first * ROW_BYTES, 1, half_bytes, text.fp_clip_name);
+            if (rows > 0) read_half_rows(pair.right + first * ROW_BYTES, half_bytes, half_fresh);
             break;
     }
     if (fitted < lines) {
@@ -344,6 +360,14 @@ LONG read_picture_lines(Pair& pair, Picture kind, int first_line, LONG lines) {
         drop_unfinished_picture();
     }
     return fitted;
+}
+
+// The text beside a left picture goes back to the margin once the line is
+// below the picture. Looked at for every byte that reaches this test, before
+// it is laid out.
+void end_beside(Pair& pair) {
+    if (pair.beside && text.unfinished_left_pict == 0 && pair.line >= pair.pict_first_line + pair.left_pict_height)
+        pair.beside = false;
 }
 
 // The byte at the cursor has ended the pair; it is dispatched first in the
@@ -391,10 +415,7 @@ Step dispatch(Pair& pair, int test) {
             test = TEST_BESIDE_END;
             continue;
         }
-        if (test <= TEST_BESIDE_END && pair.beside && text.unfinished_left_pict == 0 &&
-            pair.line >= pair.pict_first_line + pair.left_pict_height) {
-            pair.beside = false;
-        }
+        if (test <= TEST_BESIDE_END) end_beside(pair);
         if (test <= TEST_RIGHT && b == RIGHT_TAG) {
             if (!parse_picture_tag(RIGHT_TAG, name, height)) return text_ends_in_tag();
             height = std::max<LONG>(height, 0);
@@ -456,12 +477,15 @@ Step dispatch(Pair& pair, int test) {
 }  // namespace
 
 void begin_article_layout() {
+    arrange_font(reinterpret_cast<const UBYTE*>(text.image_font));
     drop_unfinished_picture();
     carry = Carry{};
 }
 
 int lay_out_pair(UBYTE* left, UBYTE* right) {
     Pair pair{left, right};
+    // Glyphs left waiting by a pair that failed belong to its images.
+    drop_line_glyphs();
 
     // Pictures left unfinished by the previous pair go on at its top.
     if (text.unfinished_full_pict != 0) {
@@ -497,6 +521,9 @@ int lay_out_pair(UBYTE* left, UBYTE* right) {
         if (advance) {
             ++text.j;
             test = TEST_FULL;
+            // Most bytes are glyphs that fit the line: they go the way
+            // dispatch would take them, without its tests for tags.
+            if (place_glyph_run(pair)) continue;
         }
         advance = true;
         const Step step = dispatch(pair, test);
@@ -504,6 +531,7 @@ int lay_out_pair(UBYTE* left, UBYTE* right) {
         if (step == Step::finished) break;
     }
     carry.last_line = pair.line;
+    flush_line(pair);
     clear_lines(pair, LINES_PER_PAIR);
     return 1;
 }

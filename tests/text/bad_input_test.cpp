@@ -93,6 +93,20 @@ TEST_F(ArticleTest, BrokenArticlesLayOutToSomethingDefined) {
              EXPECT_EQ(texel(0, 0, 40), 0);
              EXPECT_EQ(texel(0, 0, 79), 0);
          }},
+        {"a full picture file shorter than its height leaves the rest of both images blank", false,
+         full_tag(SHORT, "5") + "A" + END, 2, 11,
+         [] {
+             // The file's 20480 bytes are 22 full rows of 896 bytes and 768
+             // bytes of row 22: its left part and half its right one.
+             EXPECT_EQ(texel(0, 0, 22), picture_texel(38, 128));
+             EXPECT_EQ(texel(0, 256 + 127, 22), picture_texel(39, 255));
+             EXPECT_EQ(texel(0, 256 + 128, 22), 0);
+             for (int row = 23; row < 80; ++row) {
+                 EXPECT_EQ(texel(0, 0, row), 0) << "row " << row;
+                 EXPECT_EQ(texel(0, 255, row), 0) << "row " << row;
+                 EXPECT_EQ(texel(0, 256, row), 0) << "row " << row;
+             }
+         }},
         {"a picture starting while another is unfinished ends that one", false,
          repeat("\n", 14) + left_tag(LEFT, "10") + right_tag(RIGHT, "4") + END + "\n", 2, 2,
          [] {

@@ -2,6 +2,7 @@
 // pictures and colour, checked texel by texel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -240,6 +241,25 @@ TEST_F(ArticleTest, ArticlesGiveTheirTexelsPairsAndEndLine) {
                  for (int c = 2; c < 16; ++c) EXPECT_EQ(texel(0, 256 + c, r), picture_texel(r, c));
              }
          }},
+        {"glyphs before a picture tag on their line lie under the picture, those after it over it", false,
+         repeat("W", 21) + "f" + "A" + right_tag(RIGHT, "1") + "B" + END, 2, 16,
+         [] {
+             EXPECT_EQ(texel(0, 0, 4), glyph_texel('W', 4, 0));
+             for (int r = 4; r <= 13; ++r) {
+                 EXPECT_EQ(texel(0, 256, r), picture_texel(r, 0)) << "A came before the picture";
+                 EXPECT_EQ(texel(0, 256 + 8, r), glyph_texel('B', r, 0)) << "B goes on after A";
+                 EXPECT_EQ(texel(0, 256 + 15, r), picture_texel(r, 15));
+             }
+         }},
+        {"a coloured glyph wider than eight texels is painted to its last texel", true,
+         colour_tag("000", "252") + "W" + COLOUR_OFF + "i" + END, 2, 16,
+         [] {
+             for (int r = 4; r <= 13; ++r) {
+                 for (int c = 0; c < 12; ++c)
+                     EXPECT_EQ(texel(0, c, r), (r + c) % 2 == 0 ? 0xFC00 : 0) << "row " << r << " column " << c;
+                 EXPECT_EQ(texel(0, 12, r), r % 2 == 0 ? LIT : UNLIT) << "i after colour off";
+             }
+         }},
         {"a glyph ending the left image keeps the first texels of the rows below", false,
          repeat("W", 21) + "f" + END, 2, 16,
          [] {
@@ -266,6 +286,29 @@ TEST_F(ArticleTest, ArticlesGiveTheirTexelsPairsAndEndLine) {
         }
         c.check();
         mag::free_article_data();
+    }
+}
+
+// A font whose space cell is blank, as real fonts have it: a blank glyph
+// still replaces a picture under it, and stays out of the way where it has
+// nothing to paint.
+TEST_F(ArticleTest, ABlankCellClearsAPictureUnderItUnlessColoured) {
+    Bytes font = coded_font();
+    for (int r = 0; r < 16; ++r) std::fill_n(font.begin() + r * 512, 32, UBYTE{0});
+    use_font(font);
+    const std::string full_left = repeat("W", 21) + "f";
+    ASSERT_EQ(render(right_tag(RIGHT, "2") + full_left + "  A\n" + full_left + colour_tag("000", "252") + "  " +
+                     COLOUR_OFF + "A" + END),
+              1);
+    for (int r = 4; r <= 13; ++r) {
+        SCOPED_TRACE(r);
+        for (int c = 0; c < 12; ++c) {
+            EXPECT_EQ(texel(0, 256 + c, row(0, r)), 0) << "two spaces over the picture";
+            EXPECT_EQ(texel(0, 256 + c, row(1, r)), picture_texel(16 + r, c)) << "two coloured spaces";
+        }
+        EXPECT_EQ(texel(0, 256 + 12, row(0, r)), glyph_texel('A', r, 0));
+        EXPECT_EQ(texel(0, 256 + 20, row(0, r)), picture_texel(r, 20));
+        EXPECT_EQ(texel(0, 256 + 12, row(1, r)), glyph_texel('A', r, 0));
     }
 }
 

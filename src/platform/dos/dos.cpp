@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -152,7 +153,10 @@ bool regular(const struct stat& info) { return S_ISREG(info.st_mode); }
 // Reading opens only regular files. A FIFO, a device or a folder named where
 // a file is expected would block in open or read, or read as something else;
 // it is answered as a missing file. The type is looked at before opening
-// (opening some devices does something), and again on what was opened.
+// (opening some devices does something), and again on what was opened: the
+// open does not wait, in case a FIFO took the file's place in between. What
+// passes is a regular file, for which O_NONBLOCK changes nothing, so the
+// flag is left set (one system call less a file).
 std::FILE* open_for_reading(const std::string& path, const char* mode) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0 || !regular(info)) {
@@ -161,7 +165,7 @@ std::FILE* open_for_reading(const std::string& path, const char* mode) {
     }
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return nullptr;
-    if (fstat(fd, &info) != 0 || !regular(info) || fcntl(fd, F_SETFL, 0) != 0) {
+    if (fstat(fd, &info) != 0 || !regular(info)) {
         close(fd);
         errno = ENOENT;
         return nullptr;
@@ -180,6 +184,43 @@ std::FILE* OpenFile(const char* path, const char* mode) {
         return open_for_reading(host, mode);
     }
     return std::fopen(host.c_str(), mode);
+}
+
+void ReadUnbuffered(std::FILE* file) { std::setvbuf(file, nullptr, _IONBF, 0); }
+
+std::size_t ReadParts(std::FILE* file, const ReadPart* parts, std::size_t count) {
+    constexpr std::size_t MAX_VECTORS = 1024;  // what Linux takes in one readv
+    const int fd = fileno(file);
+    std::size_t total = 0;
+    std::size_t next = 0;    // the first part not yet full
+    std::size_t filled = 0;  // its bytes already read
+    iovec vectors[MAX_VECTORS];
+    while (next < count) {
+        std::size_t n = 0;
+        for (std::size_t k = next; k < count && n < MAX_VECTORS; ++k, ++n) {
+            const std::size_t skip = k == next ? filled : 0;
+            vectors[n].iov_base = static_cast<char*>(parts[k].data) + skip;
+            vectors[n].iov_len = parts[k].bytes - skip;
+        }
+        const ssize_t got = readv(fd, vectors, static_cast<int>(n));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        total += static_cast<std::size_t>(got);
+        auto left = static_cast<std::size_t>(got);
+        while (next < count && left >= parts[next].bytes - filled) {
+            left -= parts[next].bytes - filled;
+            ++next;
+            filled = 0;
+        }
+        filled += left;
+    }
+    return total;
+}
+
+long FileBytes(std::FILE* file) {
+    struct stat info {};
+    if (fstat(fileno(file), &info) != 0) return -1;
+    return static_cast<long>(info.st_size);
 }
 
 void SetProgDir(const std::string& folder) { progdir() = folder; }

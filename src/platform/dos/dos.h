@@ -44,6 +44,24 @@ std::string HostPath(const char* path);
 // fopen on HostPath(path). For reading, only a regular file opens: a FIFO,
 // a device or a folder gives null, as a missing file does, and never blocks.
 std::FILE* OpenFile(const char* path, const char* mode);
+// A stream of OpenFile read in large pieces: made unbuffered, so that each
+// read goes straight into the caller's memory and the stream asks the system
+// for no buffer size. Called before the stream's first read.
+void ReadUnbuffered(std::FILE* file);
+// A piece of memory that ReadParts fills.
+struct ReadPart {
+    void* data;
+    std::size_t bytes;
+};
+// Reads the stream's next bytes into the parts, in order: what one fread of
+// their total into a single buffer, split between them afterwards, would
+// give them. A file that ends early fills what it has and leaves the rest as
+// it was. Returns the bytes read; one system call when the file has them all
+// (up to 1024 parts). Only for a stream made unbuffered by ReadUnbuffered,
+// so that no bytes wait in it.
+std::size_t ReadParts(std::FILE* file, const ReadPart* parts, std::size_t count);
+// The size in bytes of the regular file that the stream reads, or -1.
+long FileBytes(std::FILE* file);
 // Sets the folder that "PROGDIR:" names (default: the executable's folder).
 void SetProgDir(const std::string& folder);
 const std::string& ProgDir();
