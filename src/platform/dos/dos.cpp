@@ -154,9 +154,9 @@ bool regular(const struct stat& info) { return S_ISREG(info.st_mode); }
 // a file is expected would block in open or read, or read as something else;
 // it is answered as a missing file. The type is looked at before opening
 // (opening some devices does something), and again on what was opened: the
-// open does not wait, in case a FIFO took the file's place in between. What
-// passes is a regular file, for which O_NONBLOCK changes nothing, so the
-// flag is left set (one system call less a file).
+// open does not wait, in case a FIFO took the file's place in between. The
+// flag is cleared again on what passes: some file systems (FUSE, network
+// ones) may answer a non-blocking read of a regular file short.
 std::FILE* open_for_reading(const std::string& path, const char* mode) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0 || !regular(info)) {
@@ -165,7 +165,7 @@ std::FILE* open_for_reading(const std::string& path, const char* mode) {
     }
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return nullptr;
-    if (fstat(fd, &info) != 0 || !regular(info)) {
+    if (fstat(fd, &info) != 0 || !regular(info) || fcntl(fd, F_SETFL, 0) != 0) {
         close(fd);
         errno = ENOENT;
         return nullptr;
