@@ -155,8 +155,8 @@ bool regular(const struct stat& info) { return S_ISREG(info.st_mode); }
 // it is answered as a missing file. The type is looked at before opening
 // (opening some devices does something), and again on what was opened: the
 // open does not wait, in case a FIFO took the file's place in between. The
-// flag is cleared again on what passes: some file systems (FUSE, network
-// ones) may answer a non-blocking read of a regular file short.
+// flag is cleared again on what passes: a file system in user space is
+// handed the flag with every read and may refuse to wait.
 std::FILE* open_for_reading(const std::string& path, const char* mode) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0 || !regular(info)) {
